@@ -1,0 +1,48 @@
+// Extended-precision operations that stop at the faulting operation with the
+// error kind a trapping floating-point unit would raise there. Underflow and
+// inexact results pass, as they do with those traps masked.
+#pragma once
+
+#include "errors/Exception.h"
+
+#include <cfloat>
+#include <cmath>
+
+static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit extended format");
+
+namespace calc {
+
+inline void checkResult(long double r, long double a, long double b)
+{
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
+        throw EInvalidOp();
+    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
+        throw EOverflow();
+}
+
+inline long double mul(long double a, long double b)
+{
+    const long double r = a * b;
+    checkResult(r, a, b);
+    return r;
+}
+
+inline long double div(long double a, long double b)
+{
+    if (b == 0 && std::isfinite(a) && a != 0)
+        throw EZeroDivide();
+    const long double r = a / b;
+    checkResult(r, a, b);
+    return r;
+}
+
+// Rounds to a double once, to nearest.
+inline double narrow(long double x)
+{
+    const auto r = static_cast<double>(x);
+    if (std::isinf(r) && std::isfinite(x))
+        throw EOverflow();
+    return r;
+}
+
+} // namespace calc

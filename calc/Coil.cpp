@@ -1,0 +1,32 @@
+#include "calc/Coil.h"
+
+#include "calc/CheckedArithmetic.h"
+#include "numtext/IntegerEntry.h"
+#include "numtext/RealDisplay.h"
+
+namespace calc {
+
+double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n)
+{
+    // The double nearest to 0.001 (not the extended one), and this order of
+    // extended operations with one rounding to double at the end: both decide
+    // the last displayed digit.
+    const long double thousandth = 0.001;
+    const long double t1 = mul(n, thousandth);
+    const long double t2 = mul(t1, n);
+    const long double t3 = mul(t2, d);
+    const long double t4 = mul(t3, d);
+    const long double t5 = div(t4, l);
+    return narrow(t5);
+}
+
+std::string coilCalculation(std::string_view diameter, std::string_view length,
+                            std::string_view turns, numtext::DecimalSeparator separator)
+{
+    const std::int32_t d = numtext::integerEntry(diameter);
+    const std::int32_t l = numtext::integerEntry(length);
+    const std::int32_t n = numtext::integerEntry(turns);
+    return numtext::realDisplay(coilInductance(d, l, n), separator);
+}
+
+} // namespace calc

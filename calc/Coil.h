@@ -1,0 +1,21 @@
+#pragma once
+
+#include "numtext/DecimalSeparator.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Inductance in microhenry of a coil of mean diameter d and length l in
+// millimetres with n turns. Throws EZeroDivide or EInvalidOp for l = 0.
+double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n);
+
+// The texts of the diameter, length and turns fields to the text of the
+// inductance field. The fields are converted in that order; the first
+// conversion that fails ends the calculation.
+std::string coilCalculation(std::string_view diameter, std::string_view length,
+                            std::string_view turns, numtext::DecimalSeparator separator);
+
+} // namespace calc

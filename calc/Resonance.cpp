@@ -1,0 +1,55 @@
+#include "calc/Resonance.h"
+
+#include "calc/CheckedArithmetic.h"
+#include "numtext/RealDisplay.h"
+#include "numtext/RealEntry.h"
+#include "resources/GermanStrings.h"
+
+#include <limits>
+
+namespace calc {
+namespace {
+
+// Each quantity is formed in extended precision and stored as a double at
+// once; these double roundings decide the last hertz.
+constexpr double tenDigitPi = 3.141592654;
+// The extended value nearest to 0.001, slightly below it: multiplying by it
+// is not the same as dividing by 1000.
+constexpr long double thousandth = 0.001L;
+
+} // namespace
+
+std::string domainErrorMessage()
+{
+    return formatMessage(strings::MathErrorPattern, {"sqrt", "DOMAIN"});
+}
+
+double resonanceFrequency(double inductance, double capacitance,
+                          const DomainErrorHandler& onDomainError)
+{
+    const double twoPi = 2 * tenDigitPi;
+    const double product = narrow(mul(inductance, capacitance));
+    double root;
+    if (product < 0) {
+        onDomainError(domainErrorMessage());
+        root = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        root = narrow(std::sqrt(static_cast<long double>(product)));
+    }
+    const double period = narrow(mul(twoPi, root));
+    const double gigahertz = narrow(div(1, period));
+    const double hertz = narrow(mul(gigahertz, 1e9L));
+    const double wholeHertz = std::isnan(hertz) ? 0.0 : std::trunc(hertz);
+    return narrow(mul(wholeHertz, thousandth));
+}
+
+std::string resonanceCalculation(std::string_view inductance, std::string_view capacitance,
+                                 numtext::DecimalSeparator separator,
+                                 const DomainErrorHandler& onDomainError)
+{
+    const double l = narrow(numtext::realEntry(inductance, separator));
+    const double c = narrow(numtext::realEntry(capacitance, separator));
+    return numtext::realDisplay(resonanceFrequency(l, c, onDomainError), separator);
+}
+
+} // namespace calc

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "numtext/DecimalSeparator.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Called with "sqrt: DOMAIN error" when the product of inductance and
+// capacitance is negative; the calculation then goes on and shows 0.
+using DomainErrorHandler = std::function<void(std::string_view message)>;
+
+std::string domainErrorMessage();
+
+// Resonance frequency in kilohertz, cut to whole hertz, of an inductance in
+// microhenry and a capacitance in picofarad. Throws EOverflow or EZeroDivide.
+double resonanceFrequency(double inductance, double capacitance,
+                          const DomainErrorHandler& onDomainError);
+
+// The texts of the inductance and capacitance fields to the text of the
+// frequency field. Each input is converted and narrowed before the next.
+std::string resonanceCalculation(std::string_view inductance, std::string_view capacitance,
+                                 numtext::DecimalSeparator separator,
+                                 const DomainErrorHandler& onDomainError);
+
+} // namespace calc

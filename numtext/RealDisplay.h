@@ -1,0 +1,23 @@
+#pragma once
+
+#include "numtext/DecimalSeparator.h"
+
+#include <string>
+
+namespace numtext {
+
+// The magnitude of a non-zero finite double as 0.d1d2...d18 * 10^exponent,
+// the 18 digits exact and rounded to nearest with ties to even.
+struct EighteenDigits
+{
+    char digits[18];
+    int exponent;
+};
+EighteenDigits eighteenDigits(double x);
+
+// A double in the general format with 15 significant digits: fixed notation
+// for magnitudes from 0.0001 to below 10^15, "E" notation otherwise.
+// Never fails.
+std::string realDisplay(double x, DecimalSeparator separator);
+
+} // namespace numtext

@@ -1,0 +1,188 @@
+#include "numtext/RealEntry.h"
+
+#include "errors/Exception.h"
+#include "resources/GermanStrings.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit extended format");
+
+namespace numtext {
+namespace {
+
+[[noreturn]] void invalidFloat(std::string_view text)
+{
+    throw EConvertError(formatMessage(strings::InvalidFloat.text, {text}));
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Ten to the powers 0 to 27: 5^27 < 2^64, so each is exact in the extended format.
+constexpr long double exactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                            1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int maxExactPower = 27;
+constexpr int maxFastDigits = 19;
+
+// Exponent digits stop being read once the exponent reaches this.
+constexpr int exponentReadLimit = 500;
+
+// Every halfway point between two extended values, subnormals included, has
+// fewer significant decimal digits than this, so cutting a longer digit
+// string here and appending a sticky 1 keeps the correctly rounded result
+// and keeps the work linear in the text.
+constexpr std::size_t keptDigits = 12000;
+
+// LDBL_MAX has this many integer digits.
+constexpr std::size_t extendedMaxDigits = 4933;
+
+// The digits of the text, integer and fraction part, without copying them.
+struct DigitRun
+{
+    std::string_view integer;
+    std::string_view fraction;
+
+    std::size_t size() const { return integer.size() + fraction.size(); }
+    char operator[](std::size_t i) const
+    {
+        return i < integer.size() ? integer[i] : fraction[i - integer.size()];
+    }
+};
+
+// The correctly rounded value of digits[first, last) * 10^exponent, or
+// false when it exceeds the extended range.
+bool nearestExtended(const DigitRun& digits, std::size_t first, std::size_t last,
+                     std::int64_t exponent, long double& value)
+{
+    std::string normal;
+    const std::size_t count = last - first;
+    const std::size_t kept = count > keptDigits ? keptDigits : count;
+    normal.reserve(kept + 24);
+    for (std::size_t i = first; i < first + kept; ++i)
+        normal.push_back(digits[i]);
+    if (kept < count) {
+        exponent += static_cast<std::int64_t>(count - kept);
+        bool rest = false;
+        for (std::size_t i = first + kept; i < last && !rest; ++i)
+            rest = digits[i] != '0';
+        if (rest) {
+            normal.push_back('1');
+            --exponent;
+        }
+    }
+    normal.push_back('e');
+    normal.append(std::to_string(exponent));
+
+    const char* begin = normal.data();
+    const char* end = begin + normal.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::scientific);
+    if (ec == std::errc{})
+        return true;
+    // from_chars refuses gradual underflow as out of range. Overflow and
+    // underflow lie thousands of decades apart, so the magnitude tells them
+    // apart; for underflow strtold gives the rounded subnormal or zero. The
+    // text holds no decimal point, so no locale can change how it reads.
+    const std::int64_t magnitude = exponent + static_cast<std::int64_t>(normal.find('e'));
+    if (magnitude > 0)
+        return false;
+    errno = 0;
+    value = std::strtold(begin, nullptr);
+    return true;
+}
+
+} // namespace
+
+long double realEntry(std::string_view text, DecimalSeparator separator)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t intStart = i;
+    while (i < n && isDigit(text[i]))
+        ++i;
+    DigitRun digits{text.substr(intStart, i - intStart), {}};
+    bool hasSeparator = false;
+    if (text.substr(i).starts_with(separator.text())) {
+        hasSeparator = true;
+        i += separator.text().size();
+        const std::size_t fracStart = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        digits.fraction = text.substr(fracStart, i - fracStart);
+    }
+    if (digits.size() == 0 && !hasSeparator)
+        invalidFloat(text);
+
+    int exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '-' || text[i] == '+')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < n && isDigit(text[i]) && exponent < exponentReadLimit)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        invalidFloat(text);
+
+    // N is every digit read as one integer; the value is N * 10^k.
+    std::size_t first = 0;
+    std::size_t last = digits.size();
+    while (first < last && digits[first] == '0')
+        ++first;
+    const long double zero = negative ? -0.0L : 0.0L;
+    if (first == last)
+        return zero;
+
+    const std::size_t integerDigitsOfN = last - first;
+    if (integerDigitsOfN >= extendedMaxDigits) {
+        long double n;
+        if (integerDigitsOfN > extendedMaxDigits || !nearestExtended(digits, first, last, 0, n))
+            invalidFloat(text);
+    }
+
+    std::int64_t k =
+        static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
+    while (digits[last - 1] == '0') {
+        --last;
+        ++k;
+    }
+
+    long double value;
+    if (last - first <= maxFastDigits && k >= -maxExactPower && k <= maxExactPower) {
+        std::uint64_t whole = 0;
+        for (std::size_t d = first; d < last; ++d)
+            whole = whole * 10 + static_cast<std::uint64_t>(digits[d] - '0');
+        // Both operands are exact, so the one rounding of this operation
+        // gives the nearest extended value.
+        const auto exact = static_cast<long double>(whole);
+        value = k >= 0 ? exact * exactPowersOfTen[k] : exact / exactPowersOfTen[-k];
+    } else if (!nearestExtended(digits, first, last, k, value)) {
+        invalidFloat(text);
+    }
+    return negative ? -value : value;
+}
+
+} // namespace numtext

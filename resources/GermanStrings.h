@@ -1,0 +1,31 @@
+// The program's German texts. Texts that the Windows build keeps in its
+// numbered string table carry that number; it is their identity there.
+#pragma once
+
+#include <string_view>
+
+namespace strings {
+
+struct GermanString
+{
+    int number; // 0: not part of the numbered table
+    std::string_view text;
+};
+
+inline constexpr std::string_view ApplicationTitle = "Spulen und Schwingkreis";
+inline constexpr std::string_view WindowCaption = "Spulen und Schwingkreisberechnung";
+inline constexpr std::string_view FileDescription = "Berechnung von Spulen und Schwingkreisen";
+inline constexpr std::string_view Version = "1.0.0.0";
+
+inline constexpr GermanString CloseButtonCaption{65519, "S&chließen"};
+inline constexpr GermanString ZeroDivide{65423, "Gleitkommadivision durch Null"};
+inline constexpr GermanString InvalidOp{65422, "Ungültige Gleitkommaoperation"};
+inline constexpr GermanString Overflow{65392, "Gleitkommaüberlauf"};
+inline constexpr GermanString InvalidInteger{0, "'%s' ist kein gültiger Integerwert"};
+inline constexpr GermanString InvalidFloat{0, "'%s' ist kein gültiger Gleitkommawert"};
+
+// The run-time math library's wording, not German: it is what the square
+// root's domain error has always said.
+inline constexpr std::string_view MathErrorPattern = "%s: %s error";
+
+} // namespace strings
