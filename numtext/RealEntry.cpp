@@ -37,12 +37,6 @@ constexpr int maxFastDigits = 19;
 // Exponent digits stop being read once the exponent reaches this.
 constexpr int exponentReadLimit = 500;
 
-// Every halfway point between two extended values, subnormals included, has
-// fewer significant decimal digits than this, so cutting a longer digit
-// string here and appending a sticky 1 keeps the correctly rounded result
-// and keeps the work linear in the text.
-constexpr std::size_t keptDigits = 12000;
-
 // LDBL_MAX has this many integer digits.
 constexpr std::size_t extendedMaxDigits = 4933;
 
@@ -61,25 +55,14 @@ struct DigitRun
 
 // The correctly rounded value of digits[first, last) * 10^exponent, or
 // false when it exceeds the extended range.
+// At most extendedMaxDigits digits reach here, so this stays linear in the text.
 bool nearestExtended(const DigitRun& digits, std::size_t first, std::size_t last,
                      std::int64_t exponent, long double& value)
 {
     std::string normal;
-    const std::size_t count = last - first;
-    const std::size_t kept = count > keptDigits ? keptDigits : count;
-    normal.reserve(kept + 24);
-    for (std::size_t i = first; i < first + kept; ++i)
+    normal.reserve(last - first + 24);
+    for (std::size_t i = first; i < last; ++i)
         normal.push_back(digits[i]);
-    if (kept < count) {
-        exponent += static_cast<std::int64_t>(count - kept);
-        bool rest = false;
-        for (std::size_t i = first + kept; i < last && !rest; ++i)
-            rest = digits[i] != '0';
-        if (rest) {
-            normal.push_back('1');
-            --exponent;
-        }
-    }
     normal.push_back('e');
     normal.append(std::to_string(exponent));
 
@@ -156,10 +139,12 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     if (first == last)
         return zero;
 
-    const std::size_t integerDigitsOfN = last - first;
-    if (integerDigitsOfN >= extendedMaxDigits) {
+    // N overflows the extended range long before any fraction or exponent
+    // could bring the value back, and that refuses the text.
+    const std::size_t digitsOfN = last - first;
+    if (digitsOfN >= extendedMaxDigits) {
         long double n;
-        if (integerDigitsOfN > extendedMaxDigits || !nearestExtended(digits, first, last, 0, n))
+        if (digitsOfN > extendedMaxDigits || !nearestExtended(digits, first, last, 0, n))
             invalidFloat(text);
     }
 
