@@ -1,1 +1,176 @@
-int main() {}
+// Calculations and conversions against the plain binary-to-decimal baselines
+// that produce the same results.
+#include "calc/Coil.h"
+#include "calc/Resonance.h"
+#include "numtext/IntegerEntry.h"
+#include "numtext/RealDisplay.h"
+#include "numtext/RealEntry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
+
+using namespace std::string_view_literals;
+
+// Field texts arrive with their length, as they do from the window.
+struct CoilInput
+{
+    std::string_view d;
+    std::string_view l;
+    std::string_view n;
+};
+constexpr std::array<CoilInput, 8> coilInputs{{{"16", "35", "70"},
+                                               {"30", "40", "25"},
+                                               {"16", "7", "9"},
+                                               {"9", "11", "9"},
+                                               {"19", "56", "37"},
+                                               {"12", "100", "150"},
+                                               {"6", "20", "33"},
+                                               {"45", "80", "12"}}};
+
+struct ResonanceInput
+{
+    std::string_view inductance;
+    std::string_view capacitance;
+};
+constexpr std::array<ResonanceInput, 8> resonanceInputs{{{"35,84", "5"},
+                                                         {"1", "1"},
+                                                         {"100", "100"},
+                                                         {"10", "100"},
+                                                         {"0,1", "1"},
+                                                         {"0,01", "0,5"},
+                                                         {"2,2", "470"},
+                                                         {"150", "33"}}};
+
+// The doubles the calculations display, so the baselines convert the same values.
+std::array<double, 8> coilResults()
+{
+    std::array<double, 8> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = calc::coilInductance(numtext::integerEntry(coilInputs[i].d),
+                                      numtext::integerEntry(coilInputs[i].l),
+                                      numtext::integerEntry(coilInputs[i].n));
+    return out;
+}
+
+std::array<double, 8> resonanceResults()
+{
+    const calc::DomainErrorHandler ignore = [](std::string_view) {};
+    std::array<double, 8> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = calc::resonanceFrequency(
+            static_cast<double>(numtext::realEntry(resonanceInputs[i].inductance, comma)),
+            static_cast<double>(numtext::realEntry(resonanceInputs[i].capacitance, comma)), ignore);
+    return out;
+}
+
+// Argument 0: the coil's results; 1: the resonance's results.
+std::array<double, 8> resultsFor(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? coilResults() : resonanceResults();
+}
+
+void BM_CoilCalculation(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const CoilInput& in = coilInputs[i++ % coilInputs.size()];
+        benchmark::DoNotOptimize(calc::coilCalculation(in.d, in.l, in.n, comma));
+    }
+}
+BENCHMARK(BM_CoilCalculation);
+
+void BM_ResonanceCalculation(benchmark::State& state)
+{
+    const calc::DomainErrorHandler ignore = [](std::string_view) {};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const ResonanceInput& in = resonanceInputs[i++ % resonanceInputs.size()];
+        benchmark::DoNotOptimize(
+            calc::resonanceCalculation(in.inductance, in.capacitance, comma, ignore));
+    }
+}
+BENCHMARK(BM_ResonanceCalculation);
+
+void BM_IntegerEntry(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numtext::integerEntry(coilInputs[i++ % coilInputs.size()].n));
+}
+BENCHMARK(BM_IntegerEntry);
+
+void BM_RealEntry(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            numtext::realEntry(resonanceInputs[i++ % resonanceInputs.size()].inductance, comma));
+}
+BENCHMARK(BM_RealEntry);
+
+void BM_RealDisplay(benchmark::State& state)
+{
+    const auto values = coilResults();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numtext::realDisplay(values[i++ % values.size()], comma));
+}
+BENCHMARK(BM_RealDisplay);
+
+void BM_CoilArithmetic(benchmark::State& state)
+{
+    std::size_t i = 0;
+    constexpr std::array<std::array<std::int32_t, 3>, 8> ints{{{16, 35, 70},
+                                                               {30, 40, 25},
+                                                               {16, 7, 9},
+                                                               {9, 11, 9},
+                                                               {19, 56, 37},
+                                                               {12, 100, 150},
+                                                               {6, 20, 33},
+                                                               {45, 80, 12}}};
+    for (auto _ : state) {
+        const auto& in = ints[i++ % ints.size()];
+        benchmark::DoNotOptimize(calc::coilInductance(in[0], in[1], in[2]));
+    }
+}
+BENCHMARK(BM_CoilArithmetic);
+
+void BM_ToChars17(benchmark::State& state)
+{
+    const auto values = resultsFor(state);
+    std::size_t i = 0;
+    char buf[32];
+    for (auto _ : state) {
+        auto r = std::to_chars(buf, buf + sizeof buf, values[i++ % values.size()],
+                               std::chars_format::scientific, 17);
+        benchmark::DoNotOptimize(r.ptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ToChars17)->Arg(0)->Arg(1);
+
+void BM_Snprintf15g(benchmark::State& state)
+{
+    const auto values = resultsFor(state);
+    std::size_t i = 0;
+    char buf[32];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            std::snprintf(buf, sizeof buf, "%.15g", values[i++ % values.size()]));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Snprintf15g)->Arg(0)->Arg(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

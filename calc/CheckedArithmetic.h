@@ -20,13 +20,6 @@ inline void checkResult(long double r, long double a, long double b)
         throw EOverflow();
 }
 
-inline long double mul(long double a, long double b)
-{
-    const long double r = a * b;
-    checkResult(r, a, b);
-    return r;
-}
-
 inline long double div(long double a, long double b)
 {
     if (b == 0 && std::isfinite(a) && a != 0)

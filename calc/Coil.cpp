@@ -12,16 +12,22 @@ double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n)
     // extended operations with one rounding to double at the end: both decide
     // the last displayed digit.
     const long double thousandth = 0.001;
-    const long double t1 = mul(n, thousandth);
-    const long double t2 = mul(t1, n);
-    const long double t3 = mul(t2, d);
-    const long double t4 = mul(t3, d);
-    const long double t5 = div(t4, l);
-    return narrow(t5);
+    // 32-bit inputs keep |t4| below 2^124 and every quotient far inside the
+    // double range: only the division can fault.
+    const long double t1 = n * thousandth;
+    const long double t2 = t1 * n;
+    const long double t3 = t2 * d;
+    const long double t4 = t3 * d;
+    if (l == 0) {
+        if (t4 == 0)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return static_cast<double>(t4 / l);
 }
 
-std::string coilCalculation(std::string_view diameter, std::string_view length,
-                            std::string_view turns, numtext::DecimalSeparator separator)
+numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view length,
+                                     std::string_view turns, numtext::DecimalSeparator separator)
 {
     const std::int32_t d = numtext::integerEntry(diameter);
     const std::int32_t l = numtext::integerEntry(length);

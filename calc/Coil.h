@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numtext/DecimalSeparator.h"
+#include "numtext/DisplayText.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@ double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n);
 // The texts of the diameter, length and turns fields to the text of the
 // inductance field. The fields are converted in that order; the first
 // conversion that fails ends the calculation.
-std::string coilCalculation(std::string_view diameter, std::string_view length,
-                            std::string_view turns, numtext::DecimalSeparator separator);
+numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view length,
+                                     std::string_view turns, numtext::DecimalSeparator separator);
 
 } // namespace calc

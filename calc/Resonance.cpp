@@ -28,24 +28,27 @@ double resonanceFrequency(double inductance, double capacitance,
                           const DomainErrorHandler& onDomainError)
 {
     const double twoPi = 2 * tenDigitPi;
-    const double product = narrow(mul(inductance, capacitance));
+    // Finite doubles cannot overflow the extended product, only its narrowing.
+    const double product = narrow(static_cast<long double>(inductance) * capacitance);
     double root;
     if (product < 0) {
         onDomainError(domainErrorMessage());
         root = std::numeric_limits<double>::quiet_NaN();
     } else {
-        root = narrow(std::sqrt(static_cast<long double>(product)));
+        root = static_cast<double>(std::sqrt(static_cast<long double>(product)));
     }
-    const double period = narrow(mul(twoPi, root));
-    const double gigahertz = narrow(div(1, period));
-    const double hertz = narrow(mul(gigahertz, 1e9L));
+    // From here on a double product bounds every quantity well inside the
+    // double range; the division by a zero period is the one fault left.
+    const double period = static_cast<double>(static_cast<long double>(twoPi) * root);
+    const double gigahertz = static_cast<double>(div(1, period));
+    const double hertz = static_cast<double>(static_cast<long double>(gigahertz) * 1e9L);
     const double wholeHertz = std::isnan(hertz) ? 0.0 : std::trunc(hertz);
-    return narrow(mul(wholeHertz, thousandth));
+    return static_cast<double>(wholeHertz * thousandth);
 }
 
-std::string resonanceCalculation(std::string_view inductance, std::string_view capacitance,
-                                 numtext::DecimalSeparator separator,
-                                 const DomainErrorHandler& onDomainError)
+numtext::DisplayText resonanceCalculation(std::string_view inductance, std::string_view capacitance,
+                                          numtext::DecimalSeparator separator,
+                                          const DomainErrorHandler& onDomainError)
 {
     const double l = narrow(numtext::realEntry(inductance, separator));
     const double c = narrow(numtext::realEntry(capacitance, separator));

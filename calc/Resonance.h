@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numtext/DecimalSeparator.h"
+#include "numtext/DisplayText.h"
 
 #include <functional>
 #include <string>
@@ -21,8 +22,8 @@ double resonanceFrequency(double inductance, double capacitance,
 
 // The texts of the inductance and capacitance fields to the text of the
 // frequency field. Each input is converted and narrowed before the next.
-std::string resonanceCalculation(std::string_view inductance, std::string_view capacitance,
-                                 numtext::DecimalSeparator separator,
-                                 const DomainErrorHandler& onDomainError);
+numtext::DisplayText resonanceCalculation(std::string_view inductance, std::string_view capacitance,
+                                          numtext::DecimalSeparator separator,
+                                          const DomainErrorHandler& onDomainError);
 
 } // namespace calc

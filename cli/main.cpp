@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     const numtext::DecimalSeparator separator = systemSeparator();
     bool domainError = false;
     try {
-        std::string result;
+        numtext::DisplayText result;
         if (coil) {
             result = calc::coilCalculation(args[1], args[2], args[3], separator);
         } else {
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
                                                     domainError = true;
                                                 });
         }
-        writeLine(stdout, result);
+        writeLine(stdout, result.view());
     } catch (const Exception& e) {
         writeLine(stderr, errorDisplayText(e.message()));
         return exitError;

@@ -16,6 +16,7 @@ public:
     // an empty, longer or malformed setting falls back to the full stop.
     static DecimalSeparator fromLocaleText(std::string_view utf8);
 
+    // Points into a four-byte store, which may be read whole.
     std::string_view text() const { return {m_bytes, m_size}; }
 
     friend bool operator==(const DecimalSeparator& a, const DecimalSeparator& b)

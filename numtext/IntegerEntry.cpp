@@ -26,8 +26,17 @@ int hexDigit(char c)
 
 std::int32_t integerEntry(std::string_view text)
 {
-    std::size_t i = 0;
     const std::size_t n = text.size();
+    // The common field: a few plain digits.
+    if (n > 0 && n <= 9) {
+        std::int32_t value = 0;
+        std::size_t k = 0;
+        for (; k < n && text[k] >= '0' && text[k] <= '9'; ++k)
+            value = value * 10 + (text[k] - '0');
+        if (k == n && !(n > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')))
+            return value;
+    }
+    std::size_t i = 0;
     while (i < n && text[i] == ' ')
         ++i;
     if (i == n)

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
 
 namespace numtext {
 namespace {
@@ -9,83 +12,146 @@ namespace {
 constexpr int displayDigits = 15;
 constexpr int roughDigits = 18;
 
+// The index of the last of d1 to d15 that differs from c, or -1. Word-wise,
+// without a loop whose length follows the data.
+int lastDigitOtherThan(const char* digits, char c)
+{
+    std::uint64_t words[2];
+    std::memcpy(words, digits, 16);
+    const std::uint64_t pattern = 0x0101010101010101ull * static_cast<unsigned char>(c);
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const auto differingBytes = [pattern](std::uint64_t w) {
+        w ^= pattern;
+        // High bit of each byte set where the byte differs.
+        return (((w & low7) + low7) | w) & ~low7;
+    };
+    const std::uint64_t high = differingBytes(words[1]) & 0x0080808080808080ull; // d9..d15
+    if (high)
+        return 8 + (63 - __builtin_clzll(high)) / 8;
+    const std::uint64_t low = differingBytes(words[0]);
+    return low ? (63 - __builtin_clzll(low)) / 8 : -1;
+}
+
+// The E of 0.d1d2... * 10^E from the "[+-]x" that to_chars writes.
+int roughExponent(const char* sign, const char* end)
+{
+    int value = 0;
+    for (const char* e = sign + 1; e < end; ++e)
+        value = value * 10 + (*e - '0');
+    return (*sign == '-' ? -value : value) + 1;
+}
+
 } // namespace
 
 EighteenDigits eighteenDigits(double x)
 {
-    // "d.ddddddddddddddddde[+-]x"
+    // "d.ddddddddddddddddde[+-]x": the 18 digits are exact, so they come from
+    // the standard library rather than from our own binary-to-decimal code.
     char rough[32];
-    const auto conv = std::to_chars(rough, rough + sizeof rough, std::fabs(x),
-                                    std::chars_format::scientific, roughDigits - 1);
+    const char* end = std::to_chars(rough, rough + sizeof rough, std::fabs(x),
+                                    std::chars_format::scientific, roughDigits - 1)
+                          .ptr;
     EighteenDigits out;
     out.digits[0] = rough[0];
-    for (int i = 1; i < roughDigits; ++i)
-        out.digits[i] = rough[i + 1];
-    const char* e = rough + roughDigits + 2;
-    int value = 0;
-    std::from_chars(e + (*e == '-' || *e == '+' ? 1 : 0), conv.ptr, value);
-    out.exponent = (*e == '-' ? -value : value) + 1;
+    std::memcpy(out.digits + 1, rough + 2, roughDigits - 1);
+    out.exponent = roughExponent(rough + roughDigits + 2, end);
     return out;
 }
 
-std::string realDisplay(double x, DecimalSeparator separator)
+std::ostream& operator<<(std::ostream& out, const DisplayText& text)
+{
+    return out << text.view();
+}
+
+DisplayText realDisplay(double x, DecimalSeparator separator)
 {
     if (std::isnan(x))
-        return "NAN";
+        return DisplayText("NAN");
     if (std::isinf(x))
-        return x < 0 ? "-INF" : "INF";
+        return DisplayText(x < 0 ? "-INF" : "INF");
     if (x == 0)
-        return "0";
+        return DisplayText("0");
 
-    EighteenDigits rough = eighteenDigits(x);
-    char* digits = rough.digits;
-    int exponent = rough.exponent;
+    // The 18 digits are made contiguous in place by moving d1 onto the
+    // decimal point that to_chars writes after it.
+    char rough[48];
+    const char* roughEnd = std::to_chars(rough, rough + sizeof rough, std::fabs(x),
+                                         std::chars_format::scientific, roughDigits - 1)
+                               .ptr;
+    rough[1] = rough[0];
+    char* const digits = rough + 1;
+    int exponent = roughExponent(rough + roughDigits + 2, roughEnd);
 
     // Cut to 15 digits, a tie broken away from zero on the 18-digit string.
-    int count = displayDigits;
+    // Rounding up raises the last digit that is not a 9; the 9s after it
+    // become trailing zeros and are dropped anyway. The raised digit is the
+    // last one shown, and it is written into the output last: changing it in
+    // the digit string first would make every later block read of that string
+    // wait for the byte store.
+    int count;
+    char lastDigit = 0; // the raised digit, if any
     if (digits[displayDigits] >= '5') {
-        int i = displayDigits - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0) {
-            digits[0] = '1';
-            count = 1;
+        const int raised = lastDigitOtherThan(digits, '9');
+        if (raised < 0) {
             ++exponent;
+            count = 1;
+            lastDigit = '1';
         } else {
-            ++digits[i];
+            count = raised + 1;
+            lastDigit = static_cast<char>(digits[raised] + 1);
         }
+    } else {
+        // d1 is never zero, so at least one digit stays.
+        count = lastDigitOtherThan(digits, '0') + 1;
     }
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
 
-    std::string out;
-    out.reserve(24);
-    if (x < 0)
-        out.push_back('-');
+    // Pieces are copied in fixed 16-byte blocks and the pointer moved by the
+    // real length: the buffer has the slack, and fixed-size copies avoid the
+    // size-dependent branches that rotating inputs mispredict.
+    DisplayText out;
+    char* const buf = out.data();
+    char* p = buf;
+    char* last; // where the last digit went
+    const auto put = [&p, &last](const char* from, int n) {
+        std::memcpy(p, from, 16);
+        p += n;
+        last = p - 1;
+    };
     const std::string_view sep = separator.text();
+    const auto putSeparator = [&p, sep] {
+        std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
+        p += sep.size();
+    };
+    if (x < 0)
+        *p++ = '-';
     if (exponent >= 1 && exponent <= displayDigits) {
-        for (int i = 0; i < exponent; ++i)
-            out.push_back(i < count ? digits[i] : '0');
-        if (count > exponent) {
-            out.append(sep);
-            out.append(digits + exponent, static_cast<std::size_t>(count - exponent));
+        if (count <= exponent) {
+            put(digits, count);
+            std::memset(p, '0', 16);
+            p += exponent - count;
+        } else {
+            put(digits, exponent);
+            putSeparator();
+            put(digits + exponent, count - exponent);
         }
     } else if (exponent >= -3 && exponent <= 0) {
-        out.push_back('0');
-        out.append(sep);
-        out.append(static_cast<std::size_t>(-exponent), '0');
-        out.append(digits, static_cast<std::size_t>(count));
+        *p++ = '0';
+        putSeparator();
+        std::memset(p, '0', 4);
+        p -= exponent;
+        put(digits, count);
     } else {
-        out.push_back(digits[0]);
+        put(digits, 1);
         if (count > 1) {
-            out.append(sep);
-            out.append(digits + 1, static_cast<std::size_t>(count - 1));
+            putSeparator();
+            put(digits + 1, count - 1);
         }
-        out.push_back('E');
-        char exp[8];
-        const auto end = std::to_chars(exp, exp + sizeof exp, exponent - 1).ptr;
-        out.append(exp, end);
+        *p++ = 'E';
+        p = std::to_chars(p, buf + DisplayText::capacity, exponent - 1).ptr;
     }
+    if (lastDigit)
+        *last = lastDigit;
+    out.resize(static_cast<std::size_t>(p - buf));
     return out;
 }
 

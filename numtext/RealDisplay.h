@@ -1,8 +1,7 @@
 #pragma once
 
 #include "numtext/DecimalSeparator.h"
-
-#include <string>
+#include "numtext/DisplayText.h"
 
 namespace numtext {
 
@@ -18,6 +17,6 @@ EighteenDigits eighteenDigits(double x);
 // A double in the general format with 15 significant digits: fixed notation
 // for magnitudes from 0.0001 to below 10^15, "E" notation otherwise.
 // Never fails.
-std::string realDisplay(double x, DecimalSeparator separator);
+DisplayText realDisplay(double x, DecimalSeparator separator);
 
 } // namespace numtext

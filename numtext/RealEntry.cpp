@@ -26,6 +26,17 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A separator is one to four bytes: compared inline, not through memcmp.
+bool startsWith(const char* p, const char* end, std::string_view sep)
+{
+    if (static_cast<std::size_t>(end - p) < sep.size())
+        return false;
+    for (std::size_t i = 0; i < sep.size(); ++i)
+        if (p[i] != sep[i])
+            return false;
+    return true;
+}
+
 // Ten to the powers 0 to 27: 5^27 < 2^64, so each is exact in the extended format.
 constexpr long double exactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
                                             1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
@@ -87,86 +98,97 @@ bool nearestExtended(const DigitRun& digits, std::size_t first, std::size_t last
 
 long double realEntry(std::string_view text, DecimalSeparator separator)
 {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && text[i] == ' ')
-        ++i;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    while (p != end && *p == ' ')
+        ++p;
     bool negative = false;
-    if (i < n && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
     }
-    const std::size_t intStart = i;
-    while (i < n && isDigit(text[i]))
-        ++i;
-    DigitRun digits{text.substr(intStart, i - intStart), {}};
+
+    // While scanning, N is gathered in 64 bits as long as it fits the fast path.
+    std::uint64_t whole = 0;
+    std::size_t leadingZeros = 0; // zeros before the first significant digit
+    bool significant = false;
+    const auto scanDigits = [&](const char* from) {
+        for (; from != end && isDigit(*from); ++from) {
+            significant = significant || *from != '0';
+            leadingZeros += !significant;
+            whole = whole * 10 + static_cast<std::uint64_t>(*from - '0');
+        }
+        return from;
+    };
+
+    DigitRun digits;
+    const char* intEnd = scanDigits(p);
+    digits.integer = std::string_view(p, static_cast<std::size_t>(intEnd - p));
+    p = intEnd;
+    const std::string_view sep = separator.text();
     bool hasSeparator = false;
-    if (text.substr(i).starts_with(separator.text())) {
+    if (startsWith(p, end, sep)) {
         hasSeparator = true;
-        i += separator.text().size();
-        const std::size_t fracStart = i;
-        while (i < n && isDigit(text[i]))
-            ++i;
-        digits.fraction = text.substr(fracStart, i - fracStart);
+        p += sep.size();
+        const char* fracEnd = scanDigits(p);
+        digits.fraction = std::string_view(p, static_cast<std::size_t>(fracEnd - p));
+        p = fracEnd;
     }
     if (digits.size() == 0 && !hasSeparator)
         invalidFloat(text);
 
     int exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
         bool negativeExponent = false;
-        if (i < n && (text[i] == '-' || text[i] == '+')) {
-            negativeExponent = text[i] == '-';
-            ++i;
+        if (p != end && (*p == '-' || *p == '+')) {
+            negativeExponent = *p == '-';
+            ++p;
         }
-        while (i < n && isDigit(text[i]) && exponent < exponentReadLimit)
-            exponent = exponent * 10 + (text[i++] - '0');
+        while (p != end && isDigit(*p) && exponent < exponentReadLimit)
+            exponent = exponent * 10 + (*p++ - '0');
         if (negativeExponent)
             exponent = -exponent;
     }
-    while (i < n && text[i] == ' ')
-        ++i;
-    if (i != n)
+    while (p != end && *p == ' ')
+        ++p;
+    if (p != end)
         invalidFloat(text);
 
     // N is every digit read as one integer; the value is N * 10^k.
-    std::size_t first = 0;
-    std::size_t last = digits.size();
-    while (first < last && digits[first] == '0')
-        ++first;
-    const long double zero = negative ? -0.0L : 0.0L;
-    if (first == last)
-        return zero;
-
-    // N overflows the extended range long before any fraction or exponent
-    // could bring the value back, and that refuses the text.
-    const std::size_t digitsOfN = last - first;
-    if (digitsOfN >= extendedMaxDigits) {
-        long double n;
-        if (digitsOfN > extendedMaxDigits || !nearestExtended(digits, first, last, 0, n))
-            invalidFloat(text);
-    }
-
-    std::int64_t k =
+    const std::int64_t k =
         static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
-    while (digits[last - 1] == '0') {
-        --last;
-        ++k;
-    }
+    const std::size_t total = digits.size();
+    if (!significant)
+        return negative ? -0.0L : 0.0L;
+    const std::size_t first = leadingZeros;
+    const std::size_t digitsOfN = total - first;
 
     long double value;
-    if (last - first <= maxFastDigits && k >= -maxExactPower && k <= maxExactPower) {
-        std::uint64_t whole = 0;
-        for (std::size_t d = first; d < last; ++d)
-            whole = whole * 10 + static_cast<std::uint64_t>(digits[d] - '0');
+    if (digitsOfN <= maxFastDigits && k >= -maxExactPower && k <= maxExactPower) {
         // Both operands are exact, so the one rounding of this operation
         // gives the nearest extended value.
         const auto exact = static_cast<long double>(whole);
         value = k >= 0 ? exact * exactPowersOfTen[k] : exact / exactPowersOfTen[-k];
-    } else if (!nearestExtended(digits, first, last, k, value)) {
-        invalidFloat(text);
+        return negative ? -value : value;
     }
+
+    // N overflows the extended range long before any fraction or exponent
+    // could bring the value back, and that refuses the text.
+    if (digitsOfN >= extendedMaxDigits) {
+        long double n;
+        if (digitsOfN > extendedMaxDigits || !nearestExtended(digits, first, total, 0, n))
+            invalidFloat(text);
+    }
+    std::size_t last = total;
+    std::int64_t shifted = k;
+    while (digits[last - 1] == '0') {
+        --last;
+        ++shifted;
+    }
+    if (!nearestExtended(digits, first, last, shifted, value))
+        invalidFloat(text);
     return negative ? -value : value;
 }
 

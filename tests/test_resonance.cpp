@@ -25,7 +25,8 @@ Outcome run(const char* inductance, const char* capacitance)
                                                [&](std::string_view message) {
                                                    EXPECT_EQ(message, "sqrt: DOMAIN error");
                                                    ++out.domainErrors;
-                                               });
+                                               })
+                        .str();
     } catch (const Exception& e) {
         out.error = e.message();
     }
