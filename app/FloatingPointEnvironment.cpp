@@ -1,0 +1,26 @@
+#include "app/FloatingPointEnvironment.h"
+
+#include <cfloat>
+
+static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit extended format");
+
+namespace {
+
+// Precision control 11 (64-bit significand), rounding control 00 (nearest),
+// all six exception masks set.
+constexpr unsigned short workingControlWord = 0x037F;
+
+} // namespace
+
+void setStartupFloatingPointEnvironment()
+{
+    unsigned short cw = workingControlWord;
+    asm volatile("fnclex\n\tfldcw %0" : : "m"(cw));
+}
+
+unsigned short x87ControlWord()
+{
+    unsigned short cw;
+    asm volatile("fnstcw %0" : "=m"(cw));
+    return cw;
+}

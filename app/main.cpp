@@ -1,0 +1,37 @@
+// The window program. It takes nothing from its command line.
+#include "app/FloatingPointEnvironment.h"
+#include "app/StartupShow.h"
+#include "errors/Exception.h"
+#include "resources/GermanStrings.h"
+#include "ui/Application.h"
+#include "ui/Resources.h"
+#include "ui/Unit1.h"
+
+#include <memory>
+
+int main(int /*argc*/, char** argv)
+{
+    setStartupFloatingPointEnvironment();
+
+    // Qt sees only the program name, so no option on the command line can
+    // change what the program does.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    TApplication app(qtArgc, qtArgv);
+    app.setApplicationName(QStringLiteral("spulen-schwingkreis"));
+    app.setApplicationVersion(QString::fromUtf8(strings::Version.data(), strings::Version.size()));
+    app.setDesktopFileName(QStringLiteral("spulen-schwingkreis"));
+    app.setWindowIcon(mainIcon());
+    app.setTitle(QString::fromUtf8(strings::ApplicationTitle.data(),
+                                   static_cast<qsizetype>(strings::ApplicationTitle.size())));
+
+    std::unique_ptr<TForm1> Form1;
+    try {
+        Form1 = std::make_unique<TForm1>();
+        showWithStartupCommand(Form1.get());
+        app.exec();
+    } catch (const Exception& e) {
+        app.ShowException(e);
+    }
+    return 0;
+}

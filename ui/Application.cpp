@@ -1,0 +1,128 @@
+#include "ui/Application.h"
+
+#include "errors/Exception.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+QString systemDecimalPoint()
+{
+    return QLocale::system().decimalPoint();
+}
+
+#ifdef Q_OS_WIN
+// The shell broadcasts "TaskbarCreated" when it restarts; the regional
+// settings are read again then, as on a settings change. Qt itself turns
+// WM_SETTINGCHANGE into QEvent::LocaleChange.
+class TaskbarCreatedFilter : public QAbstractNativeEventFilter
+{
+public:
+    explicit TaskbarCreatedFilter(TApplication* app)
+        : m_app(app), m_message(RegisterWindowMessageW(L"TaskbarCreated"))
+    {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "windows_generic_MSG" && static_cast<MSG*>(message)->message == m_message)
+            m_app->readDecimalSeparator();
+        return false;
+    }
+
+private:
+    TApplication* m_app;
+    UINT m_message;
+};
+#endif
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), m_decimalPoint(systemDecimalPoint)
+{
+    readDecimalSeparator();
+#ifdef Q_OS_WIN
+    installNativeEventFilter(new TaskbarCreatedFilter(this));
+#endif
+}
+
+TApplication* TApplication::instance()
+{
+    return static_cast<TApplication*>(QCoreApplication::instance());
+}
+
+void TApplication::setDecimalPointSource(DecimalPointSource source)
+{
+    m_decimalPoint = std::move(source);
+    readDecimalSeparator();
+}
+
+void TApplication::readDecimalSeparator()
+{
+    m_separator = numtext::DecimalSeparator::fromLocaleText(m_decimalPoint().toStdString());
+}
+
+bool TApplication::event(QEvent* e)
+{
+    // The new separator is in force before anything else reacts to the change.
+    if (e->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    return QApplication::event(e);
+}
+
+void TApplication::HandleException(QObject* /*sender*/, const Exception& e)
+{
+    // A control that holds the mouse lets go, so that a button held down
+    // springs back before the box takes over.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    ShowException(e);
+}
+
+void TApplication::ShowException(const Exception& e)
+{
+    const std::string text = errorDisplayText(e.message());
+    QPointer<QWidget> focus = focusWidget();
+    QPointer<QWidget> active = activeWindow();
+    QMessageBox box(QMessageBox::Critical, m_title, QString::fromStdString(text), QMessageBox::Ok,
+                    active);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active)
+        active->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* e)
+{
+    // The last line of defence: handlers catch their own errors in dispatch().
+    try {
+        return QApplication::notify(receiver, e);
+    } catch (const Exception& error) {
+        HandleException(receiver, error);
+    } catch (const std::exception& error) {
+        HandleException(receiver, Exception(error.what()));
+    }
+    return true;
+}
+
+void dispatch(QObject* sender, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        TApplication::instance()->HandleException(sender, e);
+    } catch (const std::exception& e) {
+        TApplication::instance()->HandleException(sender, Exception(e.what()));
+    }
+}
