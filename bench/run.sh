@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised and prints the calculations' times as
+# ratios to std::to_chars on the same results.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-bench"
+"$root/scripts/setup-debian.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULEN_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target spulen-schwingkreis-bench >/dev/null
+json="$(mktemp)"
+"$build/bench/spulen-schwingkreis-bench" --benchmark_repetitions="${REPETITIONS:-5}" \
+    --benchmark_report_aggregates_only=true --benchmark_out="$json" --benchmark_out_format=json
+python3 - "$json" <<'PY'
+import json, sys
+runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+        if b.get("aggregate_name") == "median"}
+def ratio(calc, base, target):
+    r = runs[calc + "_median"] / runs[base + "_median"]
+    print(f"{calc}: {r:.2f} x {base} (target <= {target})  {'met' if r <= target else 'NOT met'}")
+ratio("BM_CoilCalculation", "BM_ToChars17/0", 1.5)
+ratio("BM_ResonanceCalculation", "BM_ToChars17/1", 2.0)
+PY
