@@ -1,0 +1,24 @@
+// Any text under any separator: a finite extended value, or the conversion
+// error quoting the whole text. Nothing else escapes.
+#include "errors/Exception.h"
+#include "fuzz/FuzzSupport.h"
+#include "numtext/RealEntry.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0]);
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    try {
+        const long double value = numtext::realEntry(text, sep);
+        FUZZ_CHECK(std::isfinite(value));
+    } catch (const EConvertError& e) {
+        FUZZ_CHECK(e.message() == "'" + text + "' ist kein gültiger Gleitkommawert");
+    }
+    return 0;
+}
