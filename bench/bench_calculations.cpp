@@ -2,6 +2,7 @@
 // that produce the same results.
 #include "calc/Coil.h"
 #include "calc/Resonance.h"
+#include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/RealDisplay.h"
 #include "numtext/RealEntry.h"
@@ -170,6 +171,48 @@ void BM_Snprintf15g(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Snprintf15g)->Arg(0)->Arg(1);
+
+// A 1 MB text in a field: converted or refused in one linear pass.
+std::string hugeText(int kind)
+{
+    constexpr std::size_t size = 1 << 20;
+    switch (kind) {
+    case 0:
+        return std::string(size, '7'); // digits: refused, N beyond the extended range
+    case 1:
+        return std::string(size - 1, ' ') + "5"; // blanks, then a number
+    case 2:
+        return "0," + std::string(size - 3, '0') + "1"; // a tiny value that underflows to 0
+    case 3:
+        return "1," + std::string(size - 2, '0'); // refused: N counts the zeros too
+    default: {
+        std::string junk(size, 'a');
+        junk[size / 2] = '%';
+        return junk; // refused at the first character
+    }
+    }
+}
+
+void BM_HugeText(benchmark::State& state)
+{
+    const std::string text = hugeText(static_cast<int>(state.range(0)));
+    const calc::DomainErrorHandler ignore = [](std::string_view) {};
+    for (auto _ : state) {
+        // The same text in every field of both calculations.
+        try {
+            benchmark::DoNotOptimize(calc::coilCalculation(text, text, text, comma));
+        } catch (const Exception& e) {
+            benchmark::DoNotOptimize(e.message().size());
+        }
+        try {
+            benchmark::DoNotOptimize(calc::resonanceCalculation(text, text, comma, ignore));
+        } catch (const Exception& e) {
+            benchmark::DoNotOptimize(e.message().size());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()) * 2);
+}
+BENCHMARK(BM_HugeText)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
