@@ -20,7 +20,7 @@ int main(int /*argc*/, char** argv)
     TApplication app(qtArgc, qtArgv);
     app.setApplicationName(QStringLiteral("spulen-schwingkreis"));
     app.setApplicationVersion(QString::fromUtf8(strings::Version.data(), strings::Version.size()));
-    app.setDesktopFileName(QStringLiteral("spulen-schwingkreis"));
+    app.setDesktopFileName(QStringLiteral("de.spulenundschwingkreis.SpulenSchwingkreis"));
     app.setWindowIcon(mainIcon());
     app.setTitle(QString::fromUtf8(strings::ApplicationTitle.data(),
                                    static_cast<qsizetype>(strings::ApplicationTitle.size())));
