@@ -45,16 +45,14 @@ int roughExponent(const char* sign, const char* end)
 
 EighteenDigits eighteenDigits(double x)
 {
-    // "d.ddddddddddddddddde[+-]x": the 18 digits are exact, so they come from
-    // the standard library rather than from our own binary-to-decimal code.
-    char rough[32];
-    const char* end = std::to_chars(rough, rough + sizeof rough, std::fabs(x),
+    // to_chars writes "d.ddddddddddddddddde[+-]x"; moving d1 onto the decimal
+    // point makes the 18 digits contiguous in place.
+    EighteenDigits out;
+    const char* end = std::to_chars(out.buffer, out.buffer + sizeof out.buffer, std::fabs(x),
                                     std::chars_format::scientific, roughDigits - 1)
                           .ptr;
-    EighteenDigits out;
-    out.digits[0] = rough[0];
-    std::memcpy(out.digits + 1, rough + 2, roughDigits - 1);
-    out.exponent = roughExponent(rough + roughDigits + 2, end);
+    out.buffer[1] = out.buffer[0];
+    out.exponent = roughExponent(out.buffer + roughDigits + 2, end);
     return out;
 }
 
@@ -72,15 +70,9 @@ DisplayText realDisplay(double x, DecimalSeparator separator)
     if (x == 0)
         return DisplayText("0");
 
-    // The 18 digits are made contiguous in place by moving d1 onto the
-    // decimal point that to_chars writes after it.
-    char rough[48];
-    const char* roughEnd = std::to_chars(rough, rough + sizeof rough, std::fabs(x),
-                                         std::chars_format::scientific, roughDigits - 1)
-                               .ptr;
-    rough[1] = rough[0];
-    char* const digits = rough + 1;
-    int exponent = roughExponent(rough + roughDigits + 2, roughEnd);
+    EighteenDigits rough = eighteenDigits(x);
+    char* const digits = rough.digits();
+    int exponent = rough.exponent;
 
     // Cut to 15 digits, a tie broken away from zero on the 18-digit string.
     // Rounding up raises the last digit that is not a 9; the 9s after it

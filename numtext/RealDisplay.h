@@ -6,11 +6,15 @@
 namespace numtext {
 
 // The magnitude of a non-zero finite double as 0.d1d2...d18 * 10^exponent,
-// the 18 digits exact and rounded to nearest with ties to even.
+// the 18 digits exact and rounded to nearest with ties to even. The digits
+// sit in a padded buffer, so that they may be read in 16-byte blocks.
 struct EighteenDigits
 {
-    char digits[18];
+    char buffer[48];
     int exponent;
+
+    char* digits() { return buffer + 1; }
+    const char* digits() const { return buffer + 1; }
 };
 EighteenDigits eighteenDigits(double x);
 

@@ -10,17 +10,14 @@ if ! command -v openbox >/dev/null; then
     sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends openbox
 fi
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $program $wm $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
+# shellcheck source=xvfb.sh
+. "$root/scripts/xvfb.sh"
 openbox >/dev/null 2>&1 &
-wm=$!
+SPULEN_EXTRA_PIDS="$!"
 sleep 0.5
 LC_ALL=de_DE.UTF-8 "$build/app/spulen-schwingkreis" &
 program=$!
+SPULEN_EXTRA_PIDS="$SPULEN_EXTRA_PIDS $program"
 wid=""
 for _ in $(seq 200); do
     wid=$(xdotool search --pid "$program" --name "Spulen und Schwingkreisberechnung" 2>/dev/null | head -1 || true)

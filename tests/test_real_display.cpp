@@ -72,17 +72,25 @@ TEST(RealDisplay, EighteenDigitsMatchPrintfAcrossTheWholeRange)
         if (trial % 16 == 0)
             bits &= 0x000FFFFFFFFFFFFFull; // subnormals
         std::memcpy(&x, &bits, sizeof x);
+        if (trial % 16 == 1) {
+            // Next to a power of ten, where the digits and the form change:
+            // 10^15 and 10^-4 bound the fixed notation.
+            const int k = static_cast<int>(rng() % 632) - 323;
+            x = std::nextafter(std::pow(10.0, k), (rng() & 1) ? 0.0 : HUGE_VAL);
+            for (auto steps = rng() % 4; steps > 0; --steps)
+                x = std::nextafter(x, (rng() & 1) ? 0.0 : HUGE_VAL);
+        }
         if (!std::isfinite(x) || x == 0)
             continue;
         char ref[40];
         std::snprintf(ref, sizeof ref, "%.17e", x);
         const numtext::EighteenDigits got = numtext::eighteenDigits(x);
-        std::string refDigits = std::string(1, ref[0]) + std::string(ref + 2, 17);
+        const std::string digits(got.digits(), 18);
+        const std::string refDigits = std::string(1, ref[0]) + std::string(ref + 2, 17);
         const int refExponent = std::atoi(ref + 20) + 1;
-        if (refDigits != std::string(got.digits, 18) || refExponent != got.exponent) {
+        if (refDigits != digits || refExponent != got.exponent) {
             if (++mismatches <= 5)
-                ADD_FAILURE() << ref << " vs " << std::string(got.digits, 18) << " E"
-                              << got.exponent;
+                ADD_FAILURE() << ref << " vs " << digits << " E" << got.exponent;
         }
     }
     EXPECT_EQ(mismatches, 0);

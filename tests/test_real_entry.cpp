@@ -183,7 +183,7 @@ int compareDecimalWithBinary(std::uint64_t n, int k, Uint128 q, int e)
 TEST(RealEntry, NearestExtendedValueForUpTo19Digits)
 {
     std::mt19937_64 rng(20261216);
-    for (int trial = 0; trial < 20000; ++trial) {
+    for (int trial = 0; trial < 100000; ++trial) {
         const int digitCount = 1 + static_cast<int>(rng() % 19);
         std::uint64_t n = 0;
         std::string digits;

@@ -4,14 +4,8 @@
 # ending the process with status 0.
 set -uo pipefail
 program="$1"
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 100); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")"
-export QT_QPA_PLATFORM=xcb
+# shellcheck source=../scripts/xvfb.sh
+. "$(dirname "$0")/../scripts/xvfb.sh"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
