@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -101,6 +102,7 @@ private slots:
         QCOMPARE(form->EdKapaz->text(), QStringLiteral("5"));
         QCOMPARE(form->EdFrequenz->text(), QString());
         QVERIFY(form->EdIndukt->isReadOnly());
+        QCOMPARE(form->EdDurchm->maxLength(), std::numeric_limits<int>::max());
         QVERIFY(form->EdFrequenz->isReadOnly());
         QCOMPARE(form->BitBtn1->text(), QStringLiteral("S&chließen"));
         QVERIFY(!form->BitBtn1->icon().isNull());

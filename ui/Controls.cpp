@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -107,6 +108,8 @@ TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
     // QLineEdit already selects all on Tab, Backtab and shortcut focus, and
     // only places the caret on a mouse click.
     setFocusPolicy(Qt::StrongFocus);
+    // The fields have no length limit of their own (Qt's default is 32767).
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
