@@ -120,12 +120,6 @@ private slots:
             QVERIFY2(form->rect().contains(w->geometry()), qPrintable(w->objectName()));
     }
 
-    void startsWithTheWorkingFloatingPointEnvironment()
-    {
-        setStartupFloatingPointEnvironment();
-        QCOMPARE(x87ControlWord(), static_cast<unsigned short>(0x037F));
-    }
-
     void tabOrderWrapsBothWays()
     {
         const QList<QWidget*> order{form->EdDurchm, form->EdLaenge,   form->EdWindung,
@@ -287,6 +281,7 @@ private slots:
         QCOMPARE(form->EdIndukt->text(), QStringLiteral("35,84"));
         QTRY_COMPARE(focus(), form->Button1);
         // The window goes on working, under the same floating-point environment.
+        QCOMPARE(x87ControlWord(), static_cast<unsigned short>(0x037F));
         form->EdDurchm->setText("16");
         form->EdLaenge->setText("35");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
