@@ -33,7 +33,7 @@ std::int32_t integerEntry(std::string_view text)
         std::size_t k = 0;
         for (; k < n && text[k] >= '0' && text[k] <= '9'; ++k)
             value = value * 10 + (text[k] - '0');
-        if (k == n && !(n > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')))
+        if (k == n) // nine digits cannot overflow
             return value;
     }
     std::size_t i = 0;
