@@ -224,6 +224,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("button click") << "click";
         QTest::newRow("Alt+c in a field") << "altc";
+        QTest::newRow("Alt+c in a read-only field") << "altc-readonly";
+        QTest::newRow("Alt+C on a button") << "altc-button";
         QTest::newRow("Space on close button") << "space";
         QTest::newRow("Alt+F4") << "altf4";
         QTest::newRow("close box") << "closebox";
@@ -235,6 +237,12 @@ private slots:
             QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         } else if (path == "altc") {
             press(Qt::Key_C, Qt::AltModifier);
+        } else if (path == "altc-readonly") {
+            form->EdFrequenz->setFocus(Qt::OtherFocusReason);
+            press(Qt::Key_C, Qt::AltModifier);
+        } else if (path == "altc-button") {
+            form->Button2->setFocus(Qt::OtherFocusReason);
+            press(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
         } else if (path == "space") {
             form->BitBtn1->setFocus(Qt::OtherFocusReason);
             press(Qt::Key_Space);

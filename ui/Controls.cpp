@@ -96,6 +96,18 @@ bool TForm::event(QEvent* e)
     return QWidget::event(e);
 }
 
+void TForm::keyPressEvent(QKeyEvent* e)
+{
+    // Accelerators ignore case: Alt with Shift presses the button too. (Plain
+    // Alt+letter is Qt's own mnemonic shortcut and never gets here.)
+    const bool alt = (e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier);
+    if (alt && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z &&
+        pressAccelerator(QChar(u'a' + (e->key() - Qt::Key_A)))) {
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     setTextFormat(Qt::PlainText);
