@@ -1,9 +1,5 @@
 #include "app/FloatingPointEnvironment.h"
 
-#include <cfloat>
-
-static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit extended format");
-
 namespace {
 
 // Precision control 11 (64-bit significand), rounding control 00 (nearest),

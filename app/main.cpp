@@ -4,6 +4,7 @@
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/Application.h"
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 #include "ui/Unit1.h"
 
@@ -19,11 +20,10 @@ int main(int /*argc*/, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     TApplication app(qtArgc, qtArgv);
     app.setApplicationName(QStringLiteral("spulen-schwingkreis"));
-    app.setApplicationVersion(QString::fromUtf8(strings::Version.data(), strings::Version.size()));
+    app.setApplicationVersion(qtText(strings::Version));
     app.setDesktopFileName(QStringLiteral("de.spulenundschwingkreis.SpulenSchwingkreis"));
     app.setWindowIcon(mainIcon());
-    app.setTitle(QString::fromUtf8(strings::ApplicationTitle.data(),
-                                   static_cast<qsizetype>(strings::ApplicationTitle.size())));
+    app.setTitle(qtText(strings::ApplicationTitle));
 
     std::unique_ptr<TForm1> Form1;
     try {

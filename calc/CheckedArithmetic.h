@@ -5,27 +5,19 @@
 
 #include "errors/Exception.h"
 
-#include <cfloat>
 #include <cmath>
 
-static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit extended format");
-
 namespace calc {
-
-inline void checkResult(long double r, long double a, long double b)
-{
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
-        throw EInvalidOp();
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
-        throw EOverflow();
-}
 
 inline long double div(long double a, long double b)
 {
     if (b == 0 && std::isfinite(a) && a != 0)
         throw EZeroDivide();
     const long double r = a / b;
-    checkResult(r, a, b);
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
+        throw EInvalidOp(); // 0/0 and inf/inf
+    if (std::isinf(r) && std::isfinite(a))
+        throw EOverflow();
     return r;
 }
 

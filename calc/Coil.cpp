@@ -18,12 +18,7 @@ double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n)
     const long double t2 = t1 * n;
     const long double t3 = t2 * d;
     const long double t4 = t3 * d;
-    if (l == 0) {
-        if (t4 == 0)
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return static_cast<double>(t4 / l);
+    return static_cast<double>(div(t4, l));
 }
 
 numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view length,

@@ -7,8 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <string_view>
 
 #define FUZZ_CHECK(condition)                                                                      \
     do {                                                                                           \
@@ -33,7 +31,5 @@ inline numtext::DecimalSeparator pickSeparator(unsigned char b)
         return numtext::DecimalSeparator::fromLocaleText("\u066B");
     }
 }
-
-using ::isDisplayText;
 
 } // namespace fuzz

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (coil) {
         try {
             const auto text = calc::coilCalculation(fields[0], fields[1], fields[2], sep);
-            FUZZ_CHECK(fuzz::isDisplayText(text.view(), sep.text()));
+            FUZZ_CHECK(isDisplayText(text.view(), sep.text()));
         } catch (const EConvertError&) {
         } catch (const EZeroDivide&) {
         } catch (const EInvalidOp&) {
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(message == "sqrt: DOMAIN error");
                 ++domainErrors;
             });
-        FUZZ_CHECK(fuzz::isDisplayText(text.view(), sep.text()));
+        FUZZ_CHECK(isDisplayText(text.view(), sep.text()));
         FUZZ_CHECK(domainErrors == 0 || text == "0");
     } catch (const EConvertError&) {
     } catch (const EOverflow&) {

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double x;
     std::memcpy(&x, data + 1, sizeof x);
     const numtext::DisplayText text = numtext::realDisplay(x, sep);
-    FUZZ_CHECK(fuzz::isDisplayText(text.view(), sep.text()));
+    FUZZ_CHECK(isDisplayText(text.view(), sep.text()));
     if (std::isfinite(x)) {
         const auto back = static_cast<double>(numtext::realEntry(text.view(), sep));
         // Only the very top of the range rounds to a 15-digit text beyond the

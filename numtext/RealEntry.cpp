@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+// Every calculation of the library works in this format; without it the
+// library does not build rather than show wrong digits.
 static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit extended format");
 
 namespace numtext {

@@ -1,7 +1,6 @@
 #include "tests/DisplayGrammar.h"
 
-#include <cstdlib>
-#include <string>
+#include <charconv>
 
 namespace {
 
@@ -48,7 +47,10 @@ bool isDisplayText(std::string_view t, std::string_view sep)
         // One non-zero digit before the separator.
         if (whole.size() != 1 || whole[0] == '0')
             return false;
-        const int x = std::atoi(std::string(exponent).c_str()) * (t[e + 1] == '-' ? -1 : 1);
+        int x = 0;
+        std::from_chars(exponent.data(), exponent.data() + exponent.size(), x);
+        if (t[e + 1] == '-')
+            x = -x;
         if (x >= -4 && x <= 14)
             return false; // would be written in fixed notation
     } else if (whole == "0") {

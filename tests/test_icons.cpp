@@ -8,8 +8,10 @@
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QImage xpm = QImage(SPULEN_RESOURCES "/MAINICON.xpm").convertToFormat(QImage::Format_RGB32);
-    const QImage png = QImage(SPULEN_RESOURCES "/MAINICON.png").convertToFormat(QImage::Format_RGB32);
+    const QImage xpm =
+        QImage(SPULEN_RESOURCES "/MAINICON.xpm").convertToFormat(QImage::Format_RGB32);
+    const QImage png =
+        QImage(SPULEN_RESOURCES "/MAINICON.png").convertToFormat(QImage::Format_RGB32);
     const QImage glyph(SPULEN_RESOURCES "/BBCLOSE.xpm");
     int failures = 0;
     const auto check = [&failures](bool ok, const char* what) {
@@ -27,7 +29,8 @@ int main(int argc, char** argv)
     check(same, "MAINICON.png shows the same picture as MAINICON.xpm");
     check(glyph.size() == QSize(36, 18), "BBCLOSE is 36x18");
     check(glyph.colorCount() <= 16, "BBCLOSE has at most 16 colours");
-    check(QColor(glyph.pixel(0, 17)) == QColor(128, 128, 0), "BBCLOSE's bottom-left pixel is olive");
+    check(QColor(glyph.pixel(0, 17)) == QColor(128, 128, 0),
+          "BBCLOSE's bottom-left pixel is olive");
     std::printf("%d passed, %d failed\n", 6 - failures, failures);
     return failures == 0 ? 0 : 1;
 }

@@ -2,16 +2,15 @@
 // texts of arbitrary Unicode up to 100 KB. After every step the window is
 // alive, each result field holds its previous text or a display text, and
 // only the error display's box and the domain-error box ever open.
-#include "app/FloatingPointEnvironment.h"
+#include "tests/BoxCloser.h"
 #include "tests/DisplayGrammar.h"
+#include "tests/WindowTestMain.h"
 #include "ui/Application.h"
 #include "ui/Unit1.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
@@ -30,8 +29,6 @@ class Soak : public QObject
 private:
     std::mt19937 rng{seed};
     std::unique_ptr<TForm1> form;
-    int boxes = 0;
-    int unexpectedBoxes = 0;
     int closes = 0;
     int pastes = 0;
     QString boxCaption;
@@ -78,19 +75,14 @@ private:
         }
     }
 
-    void closeBoxes()
+    // Only the error display's box and the domain-error box may open.
+    bool isExpected(const BoxSeen& box) const
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        ++boxes;
-        const bool errorDisplay =
-            box->windowTitle() == boxCaption && box->icon() == QMessageBox::Critical;
-        const bool domainBox = box->windowTitle() == domainCaption &&
-                               box->text() == QStringLiteral("sqrt: DOMAIN error");
-        if (!(errorDisplay || domainBox) || box->buttons().size() != 1)
-            ++unexpectedBoxes;
-        box->button(QMessageBox::Ok)->click();
+        const bool errorDisplay = box.caption == boxCaption;
+        const bool domainBox =
+            box.caption == domainCaption && box.text == QStringLiteral("sqrt: DOMAIN error");
+        return (errorDisplay || domainBox) && box.icon == QMessageBox::Critical &&
+               box.buttons == QStringList{"OK"};
     }
 
     void step()
@@ -146,9 +138,8 @@ private slots:
 
     void randomUse()
     {
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, &Soak::closeBoxes);
-        closer.start(0);
+        BoxCloser closer;
+        qsizetype checkedBoxes = 0;
         QString coil = form->EdIndukt->text();
         QString frequency = form->EdFrequenz->text();
         for (int i = 0; i < steps; ++i) {
@@ -160,13 +151,18 @@ private slots:
                      qPrintable(QStringLiteral("step %1: %2").arg(i).arg(newCoil.left(80))));
             QVERIFY2(newFrequency == frequency || isDisplayText(newFrequency.toStdString(), ","),
                      qPrintable(QStringLiteral("step %1: %2").arg(i).arg(newFrequency.left(80))));
-            QCOMPARE(unexpectedBoxes, 0);
+            for (; checkedBoxes < closer.seen.size(); ++checkedBoxes)
+                QVERIFY2(isExpected(closer.seen[checkedBoxes]),
+                         qPrintable(QStringLiteral("step %1: box %2: %3")
+                                        .arg(i)
+                                        .arg(closer.seen[checkedBoxes].caption,
+                                             closer.seen[checkedBoxes].text.left(80))));
             coil = newCoil;
             frequency = newFrequency;
         }
         std::printf("soak: %d steps, %d pastes, %d boxes closed, window closed and reopened %d "
                     "times\n",
-                    steps, pastes, boxes, closes);
+                    steps, pastes, static_cast<int>(closer.seen.size()), closes);
     }
 };
 
@@ -174,11 +170,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    setStartupFloatingPointEnvironment();
-    TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Spulen und Schwingkreis"));
-    Soak soak;
-    return QTest::qExec(&soak, argc, argv);
+    return runWindowTest<Soak>(argc, argv);
 }
 
 #include "test_soak.moc"

@@ -1,66 +1,16 @@
 // The real main window, driven with key presses and clicks through the
 // window system interface.
 #include "app/FloatingPointEnvironment.h"
+#include "tests/BoxCloser.h"
+#include "tests/WindowTestMain.h"
 #include "ui/Application.h"
 #include "ui/Unit1.h"
 
-#include <QAbstractButton>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPointer>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 #include <limits>
 #include <memory>
-
-namespace {
-
-struct BoxSeen
-{
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    bool applicationModal = false;
-    bool mainWindowBlocked = false;
-};
-
-// Closes every message box that opens and remembers what it showed.
-class BoxCloser : public QObject
-{
-public:
-    explicit BoxCloser(QWidget* mainWindow) : m_main(mainWindow)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start(5);
-    }
-    QList<BoxSeen> seen;
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        BoxSeen s;
-        s.caption = box->windowTitle();
-        s.text = box->text();
-        s.icon = box->icon();
-        for (QAbstractButton* b : box->buttons())
-            s.buttons << b->text().remove(u'&');
-        s.applicationModal = box->windowModality() == Qt::ApplicationModal;
-        // A click on the main window while the box is open must do nothing.
-        s.mainWindowBlocked = QApplication::activeModalWidget() != m_main;
-        seen << s;
-        box->button(QMessageBox::Ok)->click();
-    }
-    QWidget* m_main;
-    QTimer m_timer;
-};
-
-} // namespace
 
 class TestWindow : public QObject
 {
@@ -72,11 +22,6 @@ private:
     void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(key), mods);
-    }
-    void typeText(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(form->windowHandle(), c.toLatin1());
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
 
@@ -234,7 +179,7 @@ private slots:
     {
         QFETCH(QString, path);
         if (path == "click") {
-            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+            clickThroughWindow(form->BitBtn1);
         } else if (path == "altc") {
             press(Qt::Key_C, Qt::AltModifier);
         } else if (path == "altc-readonly") {
@@ -276,7 +221,7 @@ private slots:
         QFETCH(QString, message);
         form->EdDurchm->setText(diameter);
         form->EdLaenge->setText(length);
-        BoxCloser closer(form.get());
+        BoxCloser closer(form->BitBtn1);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(closer.seen.size(), 1);
         const BoxSeen& box = closer.seen.front();
@@ -299,7 +244,7 @@ private slots:
     void resonanceErrorsKeepTheResult()
     {
         QTest::mouseClick(form->Button2, Qt::LeftButton);
-        BoxCloser closer(form.get());
+        BoxCloser closer(form->BitBtn1);
         form->EdKapaz->setText("1e309");
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         form->EdKapaz->setText("0");
@@ -314,7 +259,7 @@ private slots:
     {
         form->EdInduktiv->setText("-1");
         form->EdKapaz->setText("1");
-        BoxCloser closer(form.get());
+        BoxCloser closer(form->BitBtn1);
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         QCOMPARE(closer.seen.size(), 1);
         const BoxSeen& box = closer.seen.front();
@@ -347,11 +292,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    setStartupFloatingPointEnvironment();
-    TApplication app(argc, argv);
-    app.setTitle(QStringLiteral("Spulen und Schwingkreis"));
-    TestWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return runWindowTest<TestWindow>(argc, argv);
 }
 
 #include "test_window.moc"

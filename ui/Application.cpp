@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "errors/Exception.h"
+#include "ui/QtText.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QLocale>
@@ -90,30 +91,35 @@ void TApplication::HandleException(QObject* /*sender*/, const Exception& e)
 
 void TApplication::ShowException(const Exception& e)
 {
-    const std::string text = errorDisplayText(e.message());
-    QPointer<QWidget> focus = focusWidget();
-    QPointer<QWidget> active = activeWindow();
-    QMessageBox box(QMessageBox::Critical, m_title, QString::fromStdString(text), QMessageBox::Ok,
-                    active);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-    if (active)
-        active->activateWindow();
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    showStopBox(m_title, qtText(errorDisplayText(e.message())));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* e)
 {
     // The last line of defence: handlers catch their own errors in dispatch().
-    try {
-        return QApplication::notify(receiver, e);
-    } catch (const Exception& error) {
-        HandleException(receiver, error);
-    } catch (const std::exception& error) {
-        HandleException(receiver, Exception(error.what()));
+    // An event whose handling failed counts as handled.
+    bool result = true;
+    dispatch(receiver, [&] { result = QApplication::notify(receiver, e); });
+    return result;
+}
+
+void showStopBox(const QString& caption, const QString& text, StopBoxPlacement placement)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, active);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (placement == StopBoxPlacement::InFront) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.show();
+        box.raise();
+        box.activateWindow();
     }
-    return true;
+    box.exec();
+    if (active)
+        active->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void dispatch(QObject* sender, const std::function<void()>& handler)

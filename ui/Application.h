@@ -45,6 +45,14 @@ private:
     DecimalPointSource m_decimalPoint;
 };
 
+enum class StopBoxPlacement { Normal, InFront };
+
+// A modal message box for the whole application: stop icon, one OK button,
+// on the monitor of the active window. Returns when the user has closed it,
+// with the active window and its focused control as they were.
+void showStopBox(const QString& caption, const QString& text,
+                 StopBoxPlacement placement = StopBoxPlacement::Normal);
+
 // Runs one event handler and hands any error to the error display, so that
 // no C++ exception unwinds through Qt's frames.
 void dispatch(QObject* sender, const std::function<void()>& handler);

@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include "resources/GermanStrings.h"
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 
 #include <QFocusEvent>
@@ -112,23 +113,20 @@ TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent
 {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true); // opaque on the window's colour
-    setFocusPolicy(Qt::NoFocus);
 }
 
 TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     // QLineEdit already selects all on Tab, Backtab and shortcut focus, and
-    // only places the caret on a mouse click.
-    setFocusPolicy(Qt::StrongFocus);
-    // The fields have no length limit of their own (Qt's default is 32767).
+    // only places the caret on a mouse click. The fields have no length limit
+    // of their own; Qt's default is 32767.
     setMaxLength(std::numeric_limits<int>::max());
 }
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
+    // Not a default button: Enter in another control presses nothing.
     setAutoDefault(false);
-    setDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 bool TButton::event(QEvent* e)
@@ -173,10 +171,7 @@ void TButton::keyPressEvent(QKeyEvent* e)
     QPushButton::keyPressEvent(e);
 }
 
-TBitBtn::TBitBtn(QWidget* parent)
-    : TButton(QString::fromUtf8(strings::CloseButtonCaption.text.data(),
-                                static_cast<qsizetype>(strings::CloseButtonCaption.text.size())),
-              parent)
+TBitBtn::TBitBtn(QWidget* parent) : TButton(qtText(strings::CloseButtonCaption.text), parent)
 {
     setIcon(closeGlyph());
     setIconSize(QSize(18, 18));

@@ -4,18 +4,13 @@
 #include "calc/Resonance.h"
 #include "resources/GermanStrings.h"
 #include "ui/Application.h"
+#include "ui/QtText.h"
 #include "ui/Resources.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 std::string fieldText(const QLineEdit* field)
 {
@@ -24,29 +19,23 @@ std::string fieldText(const QLineEdit* field)
 
 void setFieldText(QLineEdit* field, const numtext::DisplayText& value)
 {
-    field->setText(text(value.view()));
+    field->setText(qtText(value.view()));
 }
 
 // The run-time library's own box for the square root's domain error: it is
-// captioned with the program file's name, not the application title.
+// captioned with the program file's name, not the application title, and
+// brought to the front.
 void showDomainError(std::string_view message)
 {
-    QMessageBox box(QMessageBox::Critical,
-                    QFileInfo(QCoreApplication::applicationFilePath()).fileName(), text(message),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.show();
-    box.raise();
-    box.activateWindow();
-    box.exec();
+    showStopBox(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), qtText(message),
+                StopBoxPlacement::InFront);
 }
 
 } // namespace
 
 TForm1::TForm1(QWidget* owner) : TForm(owner)
 {
-    setWindowTitle(text(strings::WindowCaption));
+    setWindowTitle(qtText(strings::WindowCaption));
     setWindowIcon(mainIcon());
     setDesignFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setDesignClientSize(594, 315);
