@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/FloatingPointEnvironment.h"
-#include "ui/Application.h"
+#include "ui/qt/Application.h"
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 #include "tests/BoxCloser.h"
 #include "tests/DisplayGrammar.h"
 #include "tests/WindowTestMain.h"
-#include "ui/Application.h"
-#include "ui/Unit1.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/Unit1.h"
 
 #include <QClipboard>
 #include <QFileInfo>

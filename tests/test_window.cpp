@@ -3,8 +3,8 @@
 #include "app/FloatingPointEnvironment.h"
 #include "tests/BoxCloser.h"
 #include "tests/WindowTestMain.h"
-#include "ui/Application.h"
-#include "ui/Unit1.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/Unit1.h"
 
 #include <QFileInfo>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "ui/Controls.h"
+#include "ui/qt/Controls.h"
 
 #include "resources/GermanStrings.h"
-#include "ui/QtText.h"
-#include "ui/Resources.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/Resources.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

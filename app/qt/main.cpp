@@ -1,12 +1,11 @@
 // The window program. It takes nothing from its command line.
 #include "app/FloatingPointEnvironment.h"
-#include "app/StartupShow.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
-#include "ui/Application.h"
-#include "ui/QtText.h"
-#include "ui/Resources.h"
-#include "ui/Unit1.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/QtText.h"
+#include "ui/qt/Resources.h"
+#include "ui/qt/Unit1.h"
 
 #include <memory>
 
@@ -28,7 +27,7 @@ int main(int /*argc*/, char** argv)
     std::unique_ptr<TForm1> Form1;
     try {
         Form1 = std::make_unique<TForm1>();
-        showWithStartupCommand(Form1.get());
+        Form1->show();
         app.exec();
     } catch (const Exception& e) {
         app.ShowException(e);

@@ -1,7 +1,8 @@
 // The main window: coil calculation on the left, resonance on the right.
 #pragma once
 
-#include "ui/Controls.h"
+#include "ui/design/Form1Design.h"
+#include "ui/qt/Controls.h"
 
 class TForm1 : public TForm
 {
@@ -34,4 +35,10 @@ public:
 
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
+
+    // The control built from a row of the design.
+    QWidget* control(const design::Control& c) const;
+
+private:
+    template <class T> T* build(const design::Control& c);
 };

@@ -1,19 +1,14 @@
-#include "ui/Application.h"
+#include "ui/qt/Application.h"
 
 #include "errors/Exception.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include <exception>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -22,38 +17,12 @@ QString systemDecimalPoint()
     return QLocale::system().decimalPoint();
 }
 
-#ifdef Q_OS_WIN
-// The shell broadcasts "TaskbarCreated" when it restarts; the regional
-// settings are read again then, as on a settings change. Qt itself turns
-// WM_SETTINGCHANGE into QEvent::LocaleChange.
-class TaskbarCreatedFilter : public QAbstractNativeEventFilter
-{
-public:
-    explicit TaskbarCreatedFilter(TApplication* app)
-        : m_app(app), m_message(RegisterWindowMessageW(L"TaskbarCreated"))
-    {}
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type == "windows_generic_MSG" && static_cast<MSG*>(message)->message == m_message)
-            m_app->readDecimalSeparator();
-        return false;
-    }
-
-private:
-    TApplication* m_app;
-    UINT m_message;
-};
-#endif
-
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), m_decimalPoint(systemDecimalPoint)
 {
     readDecimalSeparator();
-#ifdef Q_OS_WIN
-    installNativeEventFilter(new TaskbarCreatedFilter(this));
-#endif
 }
 
 TApplication* TApplication::instance()
