@@ -1,0 +1,6 @@
+# The native Windows build: the core, the Win32 window program, the console
+# tool and their tests. No toolkit runtime: everything is linked statically,
+# so the programs need only Windows' own DLLs.
+enable_language(RC)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+add_link_options(-static -static-libgcc -static-libstdc++)
