@@ -80,6 +80,13 @@ bool nearestExtended(const DigitRun& digits, std::size_t first, std::size_t last
     normal.append(std::to_string(exponent));
 
     const char* begin = normal.data();
+#if defined(__MINGW32__)
+    // MinGW-w64's libstdc++ reads a long double through double: rounded to 53
+    // bits and out of range beyond 1.8E308. Its strtold (gdtoa) rounds to the
+    // extended format and gives the subnormals; overflow is infinite.
+    value = std::strtold(begin, nullptr);
+    return !std::isinf(value);
+#else
     const char* end = begin + normal.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::scientific);
     if (ec == std::errc{})
@@ -94,6 +101,7 @@ bool nearestExtended(const DigitRun& digits, std::size_t first, std::size_t last
     errno = 0;
     value = std::strtold(begin, nullptr);
     return true;
+#endif
 }
 
 } // namespace
