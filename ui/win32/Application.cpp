@@ -1,8 +1,9 @@
 #include "ui/win32/Application.h"
 
 #include "errors/Exception.h"
+#include "platform/win32/RegionalSettings.h"
 #include "ui/win32/Form.h"
-#include "ui/win32/WinText.h"
+#include "platform/win32/WinText.h"
 
 #include <cassert>
 
@@ -50,12 +51,7 @@ void TApplication::setTitle(std::string_view utf8)
 
 void TApplication::readDecimalSeparator()
 {
-    wchar_t text[16] = {};
-    const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, text, 16);
-    // n counts the terminating zero; 0 means the setting could not be read,
-    // and the rule then falls back to the full stop.
-    m_separator = numtext::DecimalSeparator::fromLocaleText(
-        n > 0 ? utf8Text(std::wstring_view(text, static_cast<std::size_t>(n - 1))) : "");
+    m_separator = userDecimalSeparator();
 }
 
 void TApplication::Run(TForm& mainForm)

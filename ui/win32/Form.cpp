@@ -2,7 +2,7 @@
 
 #include "resources/GermanStrings.h"
 #include "ui/win32/Application.h"
-#include "ui/win32/WinText.h"
+#include "platform/win32/WinText.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>

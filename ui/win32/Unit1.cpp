@@ -3,7 +3,7 @@
 #include "calc/Coil.h"
 #include "calc/Resonance.h"
 #include "ui/win32/Application.h"
-#include "ui/win32/WinText.h"
+#include "platform/win32/WinText.h"
 
 namespace {
 
