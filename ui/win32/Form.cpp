@@ -1,8 +1,8 @@
 #include "ui/win32/Form.h"
 
+#include "platform/win32/WinText.h"
 #include "resources/GermanStrings.h"
 #include "ui/win32/Application.h"
-#include "platform/win32/WinText.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>
@@ -209,10 +209,6 @@ void TForm::layout(UINT dpi)
         -MulDiv(design::windowFontPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE,
         FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
         DEFAULT_PITCH | FF_DONTCARE, face(design::windowFontFace).c_str()));
-    m_headingFont.reset(CreateFontW(
-        -MulDiv(design::headingFontPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_BOLD, FALSE,
-        FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-        DEFAULT_PITCH | FF_DONTCARE, face(design::headingFontFace).c_str()));
     HDC dc = GetDC(m_handle);
     HGDIOBJ oldFont = SelectObject(dc, m_windowFont.get());
     TEXTMETRICW metrics{};
@@ -222,6 +218,12 @@ void TForm::layout(UINT dpi)
     m_scale = dpi == USER_DEFAULT_SCREEN_DPI
                   ? 1.0
                   : metrics.tmHeight / static_cast<double>(m_design->designTextHeight);
+    // The heading font keeps its proportion to the layout, whatever text
+    // height the window font turned out to have.
+    m_headingFont.reset(CreateFontW(
+        -static_cast<int>(std::lround(design::headingFontPoints * 96 / 72.0 * m_scale)), 0, 0, 0,
+        FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face(design::headingFontFace).c_str()));
     const auto scaled = [this](int designPixels) {
         return static_cast<int>(std::lround(designPixels * m_scale));
     };
