@@ -1,4 +1,7 @@
 // The window program. It takes nothing from its command line.
+#ifdef SPULEN_DISPLAY_CHECK
+#include "app/DisplayCheck.h"
+#endif
 #include "app/FloatingPointEnvironment.h"
 #include "app/StartupShow.h"
 #include "errors/Exception.h"
@@ -12,6 +15,10 @@
 
 int main(int /*argc*/, char** argv)
 {
+#ifdef SPULEN_DISPLAY_CHECK
+    if (!display::graphicalDisplayReachable(display::Environment::ofProcess()))
+        return display::reportNoDisplay();
+#endif
     setStartupFloatingPointEnvironment();
 
     // Qt sees only the program name, so no option on the command line can
