@@ -4,10 +4,12 @@
 enable_language(RC)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 add_link_options(-static -static-libgcc -static-libstdc++)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# The programs land at the top of the build directory, where the zip and the
-# tests take them from.
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_subdirectory(platform/win32)
+add_subdirectory(ui/win32)
+add_subdirectory(app/win32)
+
 if(SPULEN_BUILD_TESTS)
     enable_testing()
     add_subdirectory(tests/win32)

@@ -17,6 +17,12 @@ inline constexpr std::string_view WindowCaption = "Spulen und Schwingkreisberech
 inline constexpr std::string_view FileDescription = "Berechnung von Spulen und Schwingkreisen";
 inline constexpr std::string_view Version = "1.0.0.0";
 
+// Standard error of the window program when there is no display to open
+// its window on.
+inline constexpr std::string_view NoDisplay =
+    "spulen-schwingkreis: Das Fenster braucht eine grafische Anzeige (X11 oder Wayland), "
+    "es ist aber keine erreichbar. Ohne Anzeige rechnet spulen-schwingkreis-cli.";
+
 inline constexpr GermanString CloseButtonCaption{65519, "S&chließen"};
 inline constexpr GermanString ZeroDivide{65423, "Gleitkommadivision durch Null"};
 inline constexpr GermanString InvalidOp{65422, "Ungültige Gleitkommaoperation"};

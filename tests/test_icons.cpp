@@ -1,5 +1,8 @@
-// The installed PNG icon and the embedded XPM icon are the same picture, and
-// the close glyph has the shape the button expects.
+// The icon and the close glyph exist once as XPM (drawn here, embedded in the
+// Qt program) and once in the formats the Windows resources and the
+// installed desktop entry need: every copy shows the same picture, and the
+// glyph has the shape the button expects.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -22,15 +25,34 @@ int main(int argc, char** argv)
     check(xpm.colorCount() == 0 && QImage(SPULEN_RESOURCES "/MAINICON.xpm").colorCount() <= 16,
           "MAINICON has at most 16 colours");
     // Pixel by pixel: the PNG also carries a colour space, which the XPM has not.
-    bool same = xpm.size() == png.size();
-    for (int y = 0; same && y < xpm.height(); ++y)
-        for (int x = 0; same && x < xpm.width(); ++x)
-            same = xpm.pixel(x, y) == png.pixel(x, y);
-    check(same, "MAINICON.png shows the same picture as MAINICON.xpm");
+    const auto samePicture = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    return false;
+        return true;
+    };
+    check(samePicture(xpm, png), "MAINICON.png shows the same picture as MAINICON.xpm");
+    const QImage ico(SPULEN_RESOURCES "/MAINICON.ico");
+    QFile icoFile(SPULEN_RESOURCES "/MAINICON.ico");
+    const QByteArray icoBytes =
+        icoFile.open(QIODevice::ReadOnly) ? icoFile.readAll() : QByteArray();
+    // The first directory entry: its image count and bits per pixel.
+    check(icoBytes.size() > 22 && icoBytes[4] == 1 && icoBytes[12] == 4,
+          "MAINICON.ico holds one image with 4 bits per pixel");
+    check(samePicture(xpm, ico.convertToFormat(QImage::Format_RGB32)),
+          "MAINICON.ico shows the same picture as MAINICON.xpm");
     check(glyph.size() == QSize(36, 18), "BBCLOSE is 36x18");
     check(glyph.colorCount() <= 16, "BBCLOSE has at most 16 colours");
     check(QColor(glyph.pixel(0, 17)) == QColor(128, 128, 0),
           "BBCLOSE's bottom-left pixel is olive");
-    std::printf("%d passed, %d failed\n", 6 - failures, failures);
+    const QImage bmp(SPULEN_RESOURCES "/BBCLOSE.bmp");
+    check(bmp.colorCount() == 16, "BBCLOSE.bmp has 16 colours");
+    check(samePicture(glyph.convertToFormat(QImage::Format_RGB32),
+                      bmp.convertToFormat(QImage::Format_RGB32)),
+          "BBCLOSE.bmp shows the same picture as BBCLOSE.xpm");
+    std::printf("%d passed, %d failed\n", 10 - failures, failures);
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // The window program. It takes nothing from its command line.
 #include "app/FloatingPointEnvironment.h"
+#include "app/qt/DisplayCheck.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/qt/Application.h"
@@ -11,6 +12,8 @@
 
 int main(int /*argc*/, char** argv)
 {
+    if (!display::graphicalDisplayReachable(display::Environment::ofProcess()))
+        return display::reportNoDisplay();
     setStartupFloatingPointEnvironment();
 
     // Qt sees only the program name, so no option on the command line can
