@@ -11,6 +11,8 @@ packages=(
     xvfb xauth x11-utils xdotool xclip imagemagick
     desktop-file-utils appstream dpkg-dev file lintian
     fonts-liberation2 fonts-dejavu-core
+    # The Windows build and its tests under Wine.
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 zip openbox
 )
 
 missing=()

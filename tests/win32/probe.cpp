@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -238,32 +239,50 @@ std::string windowLine(HWND main)
            std::to_string(client.bottom) + "\tcaption=" + escaped(windowText(main));
 }
 
-// The stop icon of a box, compared by its picture: an icon handle of another
-// process need not be the handle this process gets for the same system icon.
-bool sameIcon(HICON a, HICON b)
+// Whether an icon control shows the system's stop icon. Windows hands every
+// process the same handle for it; Wine does not, and an icon of another
+// process cannot be read there, so the picture on the screen is compared
+// with the stop icon drawn here on the same background.
+bool showsStopIcon(HWND iconControl)
 {
-    if (a == b)
+    const HICON stop = LoadIconW(nullptr, IDI_HAND);
+    if (reinterpret_cast<HICON>(SendMessageW(iconControl, STM_GETICON, 0, 0)) == stop)
         return true;
-    auto bits = [](HICON icon) {
-        std::vector<unsigned char> out;
-        ICONINFO info{};
-        if (!GetIconInfo(icon, &info))
-            return out;
-        for (HBITMAP bitmap : {info.hbmColor, info.hbmMask}) {
-            if (!bitmap)
-                continue;
-            BITMAP bm{};
-            GetObjectW(bitmap, sizeof bm, &bm);
-            const std::size_t size = static_cast<std::size_t>(bm.bmWidthBytes) * bm.bmHeight;
-            const std::size_t at = out.size();
-            out.resize(at + size);
-            GetBitmapBits(bitmap, static_cast<LONG>(size), out.data() + at);
-            DeleteObject(bitmap);
-        }
-        return out;
-    };
-    const std::vector<unsigned char> pa = bits(a);
-    return !pa.empty() && pa == bits(b);
+    RECT r{};
+    GetWindowRect(iconControl, &r);
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return false;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* shownBits = nullptr;
+    void* stopBits = nullptr;
+    HBITMAP shown = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &shownBits, nullptr, 0);
+    HBITMAP drawn = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &stopBits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, shown);
+    BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    const COLORREF background = GetPixel(memory, 0, 0);
+    SelectObject(memory, drawn);
+    HBRUSH brush = CreateSolidBrush(background);
+    const RECT all{0, 0, w, h};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(memory, 0, 0, stop, 0, 0, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    bool same = true;
+    const auto* a = static_cast<const std::uint32_t*>(shownBits);
+    const auto* b = static_cast<const std::uint32_t*>(stopBits);
+    for (int i = 0; i < w * h && same; ++i)
+        same = (a[i] & 0xFFFFFF) == (b[i] & 0xFFFFFF);
+    SelectObject(memory, old);
+    DeleteObject(shown);
+    DeleteObject(drawn);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return same;
 }
 
 std::vector<std::string> boxLines(HWND main, HWND box)
@@ -281,10 +300,8 @@ std::vector<std::string> boxLines(HWND main, HWND box)
         if (_wcsicmp(cls.c_str(), L"Button") == 0 && (style & WS_VISIBLE))
             buttons += (buttons.empty() ? "" : ",") + escaped(windowText(child));
         if (_wcsicmp(cls.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
-            const auto shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-            icon = !shown                                          ? "none"
-                   : sameIcon(shown, LoadIconW(nullptr, IDI_HAND)) ? "stop"
-                                                                   : "other";
+            const bool empty = !SendMessageW(child, STM_GETICON, 0, 0);
+            icon = empty ? "none" : showsStopIcon(child) ? "stop" : "other";
         }
     }
     const HWND textControl = GetDlgItem(box, 0xFFFF);
