@@ -3,6 +3,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SPULEN_BUILD_DIR:-$root/build}"
-"$root/scripts/build.sh"
+windows="${SPULEN_WINDOWS_BUILD_DIR:-$root/build-windows}"
+# The Windows build first: its own tests run under Wine, and the Linux
+# build's window tests drive its window program.
+SPULEN_WINDOWS_BUILD_DIR="$windows" "$root/scripts/build-windows.sh"
+"$root/scripts/build.sh" -DSPULEN_WINDOWS_BUILD_DIR="$windows"
+status=0
+(cd "$windows" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || status=1
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 || status=1
+exit $status

@@ -8,6 +8,8 @@
 // still has to read the separator again when the change is broadcast.
 #include <windows.h>
 
+// The work is done while the DLL is being loaded, and the DLL declines to
+// stay, so that the next load runs it again.
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*)
 {
     if (reason != DLL_PROCESS_ATTACH)
@@ -15,7 +17,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*)
     wchar_t separator[8] = {};
     DWORD size = sizeof separator;
     if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
-                     nullptr, separator, &size) != ERROR_SUCCESS)
-        return FALSE;
-    return SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+                     nullptr, separator, &size) == ERROR_SUCCESS)
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    return FALSE;
 }

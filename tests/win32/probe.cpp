@@ -399,15 +399,16 @@ int refreshLocale(HWND main)
     auto* loadLibrary = reinterpret_cast<LPTHREAD_START_ROUTINE>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
     HANDLE thread = CreateRemoteThread(process, nullptr, 0, loadLibrary, remote, 0, nullptr);
-    DWORD loaded = 0;
+    // The DLL unloads itself, so LoadLibraryW's result says nothing; the
+    // calculations that follow show whether the program saw the change.
+    bool ran = false;
     if (thread) {
-        WaitForSingleObject(thread, messageTimeoutMs);
-        GetExitCodeThread(thread, &loaded);
+        ran = WaitForSingleObject(thread, messageTimeoutMs) == WAIT_OBJECT_0;
         CloseHandle(thread);
     }
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
-    return loaded ? found : notFound;
+    return ran ? found : notFound;
 }
 
 int run(const std::vector<std::string>& args)

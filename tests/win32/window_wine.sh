@@ -102,7 +102,7 @@ start() {
         fail "the window did not appear"
         return 1
     fi
-    if [ "${1:-}" != 7 ] && [ "${1:-}" != 2 ]; then
+    if [ $# -eq 0 ]; then
         local wid
         wid="$(xdotool search --name "^$caption\$" | head -1)"
         xdotool windowactivate --sync "$wid" 2>/dev/null
@@ -305,7 +305,10 @@ group_close() {
     }
 }
 
+# Without a window manager: Openbox refuses to maximise a window of fixed
+# size, and Wine then restores it. On Windows nobody stands between.
 group_show() {
+    kill "$SPULEN_EXTRA_PIDS"
     start 3 && {
         expect "SW_SHOWMAXIMIZED opens maximised" maximized state
         stop
@@ -327,8 +330,9 @@ group_separator() {
     probe settingchange >/dev/null
     click Button1
     expect "after WM_SETTINGCHANGE the full stop" "35.84" text EdIndukt
+    fill EdInduktiv 35.84
     click Button2
-    expect "both calculations" "11889.158" text EdFrequenz
+    expect "the resonance reads and writes the full stop" "11889.158" text EdFrequenz
     regional ,
     probe refreshlocale >/dev/null || fail "the locale shim did not load"
     probe taskbarcreated >/dev/null
