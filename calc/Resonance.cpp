@@ -10,9 +10,6 @@
 namespace calc {
 namespace {
 
-// Each quantity is formed in extended precision and stored as a double at
-// once; these double roundings decide the last hertz.
-constexpr double tenDigitPi = 3.141592654;
 // The extended value nearest to 0.001, slightly below it: multiplying by it
 // is not the same as dividing by 1000.
 constexpr long double thousandth = 0.001L;
@@ -27,6 +24,8 @@ std::string domainErrorMessage()
 double resonanceFrequency(double inductance, double capacitance,
                           const DomainErrorHandler& onDomainError)
 {
+    // Each quantity is formed in extended precision and stored as a double at
+    // once; these double roundings decide the last hertz.
     const double twoPi = 2 * tenDigitPi;
     // Finite doubles cannot overflow the extended product, only its narrowing.
     const double product = narrow(static_cast<long double>(inductance) * capacitance);

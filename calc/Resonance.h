@@ -9,6 +9,10 @@
 
 namespace calc {
 
+// π to ten significant digits, as the design has it: the resonance and its
+// inverses use this double, not the one nearest to π.
+inline constexpr double tenDigitPi = 3.141592654;
+
 // Called with "sqrt: DOMAIN error" when the product of inductance and
 // capacitance is negative; the calculation then goes on and shows 0.
 using DomainErrorHandler = std::function<void(std::string_view message)>;
