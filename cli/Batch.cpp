@@ -33,12 +33,13 @@ public:
         ++m_number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        bool domainError = false;
-        if (calculate(line, domainError))
-            m_domainError = m_domainError || domainError;
+        m_lineDomainError = false;
+        calculate(line);
         m_out.put('\n');
-        if (domainError)
+        if (m_lineDomainError) {
+            m_domainError = true;
             report(calc::domainErrorMessage());
+        }
     }
 
     void failRead() { m_failed = true; }
@@ -47,29 +48,38 @@ public:
 
 private:
     // Writes the result text and returns true, or reports the line's error.
-    bool calculate(std::string_view line, bool& domainError)
+    bool calculate(std::string_view line)
     {
         if (line.empty())
             return fail(strings::BatchEmptyLine.text);
-        if (std::memchr(line.data(), 0, line.size()))
-            return fail(strings::BatchNulCharacter.text);
-        if (!numtext::isWellFormedUtf8(line))
-            return fail(strings::BatchInvalidUtf8.text);
-
+        // One pass finds the TABs and notes a NUL and any byte above 0x7F;
+        // only a line with such a byte needs the full UTF-8 check.
         std::string_view fields[keptFields];
         std::size_t count = 0;
-        std::string_view rest = line;
-        while (true) {
-            const auto* tab = static_cast<const char*>(std::memchr(rest.data(), '\t', rest.size()));
-            const std::size_t size =
-                tab ? static_cast<std::size_t>(tab - rest.data()) : rest.size();
-            if (count < keptFields)
-                fields[count] = rest.substr(0, size);
-            ++count;
-            if (!tab)
-                break;
-            rest.remove_prefix(size + 1);
+        std::size_t fieldStart = 0;
+        unsigned char allBits = 0;
+        bool nul = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            allBits |= c;
+            if (c <= '\t') {
+                if (c == '\t') {
+                    if (count < keptFields)
+                        fields[count] = line.substr(fieldStart, i - fieldStart);
+                    ++count;
+                    fieldStart = i + 1;
+                } else if (c == 0) {
+                    nul = true;
+                }
+            }
         }
+        if (count < keptFields)
+            fields[count] = line.substr(fieldStart);
+        ++count;
+        if (nul)
+            return fail(strings::BatchNulCharacter.text);
+        if ((allBits & 0x80) && !numtext::isWellFormedUtf8(line))
+            return fail(strings::BatchInvalidUtf8.text);
 
         const Subcommand* subcommand = findSubcommand(fields[0]);
         if (!subcommand)
@@ -81,7 +91,7 @@ private:
                 formatMessage(strings::BatchFieldCount.text, {subcommand->name, wanted, given}));
         }
         try {
-            subcommand->run(fields + 1, m_separator, m_out, domainError);
+            subcommand->run(fields + 1, m_separator, m_out, m_onDomainError);
         } catch (const Exception& e) {
             return fail(e.message());
         }
@@ -109,6 +119,8 @@ private:
     Output& m_out;
     Output& m_err;
     std::uint64_t m_number = 0;
+    calc::DomainErrorHandler m_onDomainError;
+    bool m_lineDomainError = false;
     bool m_failed = false;
     bool m_domainError = false;
 };

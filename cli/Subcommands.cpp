@@ -10,22 +10,20 @@
 namespace cli {
 namespace {
 
-void coil(const std::string_view* f, numtext::DecimalSeparator sep, Output& out, bool&)
+void coil(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+          const calc::DomainErrorHandler&)
 {
     out.append(calc::coilCalculation(f[0], f[1], f[2], sep).view());
 }
 
 void resonance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
-               bool& domainError)
+               const calc::DomainErrorHandler& onDomainError)
 {
-    // Fits std::function's inline store: no allocation per line.
-    const calc::DomainErrorHandler onDomainError = [&domainError](std::string_view) {
-        domainError = true;
-    };
     out.append(calc::resonanceCalculation(f[0], f[1], sep, onDomainError).view());
 }
 
-void turns(const std::string_view* f, numtext::DecimalSeparator sep, Output& out, bool&)
+void turns(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+           const calc::DomainErrorHandler&)
 {
     const calc::TurnsText result = calc::turnsCalculation(f[0], f[1], f[2], sep);
     char count[16];
@@ -35,12 +33,14 @@ void turns(const std::string_view* f, numtext::DecimalSeparator sep, Output& out
     out.append(result.inductance.view());
 }
 
-void capacitance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out, bool&)
+void capacitance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+                 const calc::DomainErrorHandler&)
 {
     out.append(calc::capacitanceCalculation(f[0], f[1], sep).view());
 }
 
-void inductance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out, bool&)
+void inductance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+                const calc::DomainErrorHandler&)
 {
     out.append(calc::inductanceCalculation(f[0], f[1], sep).view());
 }

@@ -2,6 +2,7 @@
 // each one reads. The command line and the batch mode share this table.
 #pragma once
 
+#include "calc/Resonance.h"
 #include "cli/Output.h"
 #include "numtext/DecimalSeparator.h"
 
@@ -15,10 +16,10 @@ struct Subcommand
     std::string_view name;
     std::size_t fieldCount;
     // Converts the field texts and calculates; only then writes the result
-    // text, without a line end. An error leaves `out` untouched. Sets
-    // domainError when the square root's domain error was met.
+    // text, without a line end. An error leaves `out` untouched. The
+    // handler hears of the square root's domain error.
     void (*run)(const std::string_view* fields, numtext::DecimalSeparator separator, Output& out,
-                bool& domainError);
+                const calc::DomainErrorHandler& onDomainError);
 };
 
 // nullptr for a name that is no subcommand.

@@ -69,8 +69,11 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
     for (std::size_t i = 0; i < subcommand->fieldCount; ++i)
         fields[i] = args[i + 1];
     bool domainError = false;
+    const calc::DomainErrorHandler onDomainError = [&domainError](std::string_view) {
+        domainError = true;
+    };
     try {
-        subcommand->run(fields, separator, out, domainError);
+        subcommand->run(fields, separator, out, onDomainError);
     } catch (const Exception& e) {
         writeLine(err, errorDisplayText(e.message()));
         return exitError;

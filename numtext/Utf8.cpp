@@ -54,8 +54,10 @@ bool isWellFormedUtf8(std::string_view s)
                 break;
             i += 8;
         }
-        if (i == s.size())
-            return true;
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t len = utf8SequenceLength(s.substr(i));
         if (len == 0)
             return false;
