@@ -7,9 +7,11 @@
 #include "numtext/Utf8.h"
 #include "resources/GermanStrings.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,9 @@ class LineRunner
 {
 public:
     LineRunner(numtext::DecimalSeparator separator, Output& out, Output& err)
-        : m_separator(separator), m_out(out), m_err(err)
+        : m_separator(separator), m_out(out), m_err(err),
+          m_onDomainError([this](std::string_view) { m_lineDomainError = true; }),
+          m_resonance(findSubcommand("schwingkreis"))
     {}
 
     void run(std::string_view line)
@@ -34,12 +38,32 @@ public:
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         m_lineDomainError = false;
-        calculate(line);
+        if (calculate(line))
+            return; // parked
         m_out.put('\n');
-        if (m_lineDomainError) {
-            m_domainError = true;
-            report(calc::domainErrorMessage());
+        if (m_lineDomainError)
+            reportDomainError(m_number);
+    }
+
+    // Finishes the parked lines. Their texts point into the read buffer, so
+    // this comes before the buffer changes.
+    void finishParked()
+    {
+        if (m_parked == 0)
+            return;
+        calc::resonanceCalculations(std::span(m_jobs.data(), m_parked), m_separator);
+        for (std::size_t i = 0; i < m_parked; ++i) {
+            const calc::ResonanceJob& job = m_jobs[i];
+            const std::uint64_t number = m_firstParked + i;
+            if (job.error.empty())
+                m_out.append(job.shown.view());
+            else
+                fail(number, job.error);
+            m_out.put('\n');
+            if (job.domainError)
+                reportDomainError(number);
         }
+        m_parked = 0;
     }
 
     void failRead() { m_failed = true; }
@@ -47,11 +71,10 @@ public:
     int status() const { return m_failed ? exitError : m_domainError ? exitDomainError : exitOk; }
 
 private:
-    // Writes the result text and returns true, or reports the line's error.
+    // Writes the line's result text or reports its error, and returns false;
+    // returns true when the line is parked as a resonance job.
     bool calculate(std::string_view line)
     {
-        if (line.empty())
-            return fail(strings::BatchEmptyLine.text);
         // One pass finds the TABs and notes a NUL and any byte above 0x7F;
         // only a line with such a byte needs the full UTF-8 check.
         std::string_view fields[keptFields];
@@ -76,41 +99,65 @@ private:
         if (count < keptFields)
             fields[count] = line.substr(fieldStart);
         ++count;
-        if (nul)
-            return fail(strings::BatchNulCharacter.text);
-        if ((allBits & 0x80) && !numtext::isWellFormedUtf8(line))
-            return fail(strings::BatchInvalidUtf8.text);
 
-        const Subcommand* subcommand = findSubcommand(fields[0]);
+        const Subcommand* subcommand = nullptr;
+        if (!nul && !(allBits & 0x80))
+            subcommand = findSubcommand(fields[0]);
+        // Resonance lines wait in a group, so that their calculations overlap.
+        if (subcommand == m_resonance && count == 3) {
+            if (m_parked == 0)
+                m_firstParked = m_number;
+            m_jobs[m_parked].inductance = fields[1];
+            m_jobs[m_parked].capacitance = fields[2];
+            if (++m_parked == m_jobs.size())
+                finishParked();
+            return true;
+        }
+        // Everything else keeps the order of the lines.
+        finishParked();
+        if (line.empty())
+            return fail(m_number, strings::BatchEmptyLine.text);
+        if (nul)
+            return fail(m_number, strings::BatchNulCharacter.text);
+        if ((allBits & 0x80) && !numtext::isWellFormedUtf8(line))
+            return fail(m_number, strings::BatchInvalidUtf8.text);
         if (!subcommand)
-            return fail(formatMessage(strings::BatchUnknownCommand.text, {fields[0]}));
+            subcommand = findSubcommand(fields[0]);
+        if (!subcommand)
+            return fail(m_number, formatMessage(strings::BatchUnknownCommand.text, {fields[0]}));
         if (count - 1 != subcommand->fieldCount) {
             const std::string wanted = std::to_string(subcommand->fieldCount);
             const std::string given = std::to_string(count - 1);
-            return fail(
-                formatMessage(strings::BatchFieldCount.text, {subcommand->name, wanted, given}));
+            return fail(m_number, formatMessage(strings::BatchFieldCount.text,
+                                                {subcommand->name, wanted, given}));
         }
         try {
             subcommand->run(fields + 1, m_separator, m_out, m_onDomainError);
         } catch (const Exception& e) {
-            return fail(e.message());
+            return fail(m_number, e.message());
         }
-        return true;
-    }
-
-    bool fail(std::string_view message)
-    {
-        m_failed = true;
-        report(errorDisplayText(message));
         return false;
     }
 
-    void report(std::string_view message)
+    bool fail(std::uint64_t number, std::string_view message)
+    {
+        m_failed = true;
+        report(number, errorDisplayText(message));
+        return false;
+    }
+
+    void reportDomainError(std::uint64_t number)
+    {
+        m_domainError = true;
+        report(number, calc::domainErrorMessage());
+    }
+
+    void report(std::uint64_t number, std::string_view message)
     {
         char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, m_number).ptr;
-        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
-        m_err.append(formatMessage(strings::BatchLinePrefix, {number}));
+        const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+        m_err.append(formatMessage(strings::BatchLinePrefix, {text}));
         m_err.append(message);
         m_err.put('\n');
     }
@@ -123,6 +170,10 @@ private:
     bool m_lineDomainError = false;
     bool m_failed = false;
     bool m_domainError = false;
+    const Subcommand* const m_resonance;
+    std::array<calc::ResonanceJob, 16> m_jobs;
+    std::size_t m_parked = 0;
+    std::uint64_t m_firstParked = 0; // the line number of m_jobs[0]
 };
 
 } // namespace
@@ -148,6 +199,7 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
             begin = scanned = stop + 1;
         }
         scanned = end;
+        runner.finishParked();
         if (atEnd)
             break;
 
@@ -178,6 +230,7 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
     }
     if (end != begin)
         runner.run(std::string_view(buffer.data() + begin, end - begin));
+    runner.finishParked();
     return runner.status();
 }
 
