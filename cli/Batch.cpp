@@ -183,8 +183,8 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
 {
     LineRunner runner(separator, out, err);
     // Lines are handled where they lie in the block; only an unfinished line
-    // is moved to the front before the next read. A line longer than the
-    // block grows the buffer by doubling, and the search for its end goes on
+    // is moved to the front before the next read fills the rest. A line
+    // longer than half the buffer grows it by doubling, and the search for its end goes on
     // where it stopped, so every byte is looked at a bounded number of times.
     std::vector<char> buffer(blockSize);
     std::size_t begin = 0;   // start of the unfinished line
@@ -209,16 +209,18 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
             begin = 0;
             scanned = end = pending;
         }
-        if (buffer.size() - end < blockSize) {
-            buffer.resize(std::max(2 * buffer.size(), end + blockSize));
-        } else if (buffer.size() > 4 * blockSize && end + blockSize <= buffer.size() / 4) {
+        const std::size_t free = buffer.size() - end;
+        if (free == 0 || free < buffer.size() / 2) {
+            buffer.resize(2 * buffer.size());
+        } else if (buffer.size() > 4 * blockSize && 2 * end <= blockSize) {
             // Give back what a long line took once it is done.
-            buffer.resize(buffer.size() / 4);
+            buffer.resize(blockSize);
             buffer.shrink_to_fit();
         }
-        const std::size_t got = std::fread(buffer.data() + end, 1, blockSize, in);
+        const std::size_t wanted = buffer.size() - end;
+        const std::size_t got = std::fread(buffer.data() + end, 1, wanted, in);
         end += got;
-        if (got < blockSize) {
+        if (got < wanted) {
             atEnd = true;
             if (std::ferror(in)) {
                 runner.failRead();
