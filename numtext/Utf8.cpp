@@ -54,6 +54,8 @@ bool isWellFormedUtf8(std::string_view s)
                 break;
             i += 8;
         }
+        if (i == s.size())
+            return true;
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;

@@ -2,6 +2,7 @@
 // and statuses, and the reading of blocks of any size.
 #include "cli/Batch.h"
 #include "cli/Tool.h"
+#include "numtext/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +213,14 @@ TEST(Tool, InverseSubcommands)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Die Länge muss größer als 0 sein.\n");
     EXPECT_EQ(runTool({"induktivitaet", "1"}, "").status, 2);
+}
+
+// The UTF-8 check ends where the line ends, also after a run of eight ASCII
+// bytes: the byte behind the line belongs to the next one, or to nothing.
+TEST(Batch, Utf8CheckStopsAtTheLineEnd)
+{
+    const std::string_view text = "\xC3\xA4"
+                                  "12345678\xFF";
+    EXPECT_TRUE(numtext::isWellFormedUtf8(text.substr(0, 10)));
+    EXPECT_FALSE(numtext::isWellFormedUtf8(text));
 }
