@@ -243,6 +243,9 @@ std::size_t countLines(const std::string& path)
 // text itself: the files are written and counted in pieces.
 TEST(Cli, BatchMemoryDoesNotGrowWithTheLines)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
     const std::string block = "spule\t16\t35\t70\n"
                               "schwingkreis\t35,84\t5\n"
                               "schwingkreis\t-1\t5\n"
