@@ -4,10 +4,15 @@
 #include "numtext/DisplayText.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace calc {
+
+// π to ten significant digits, as the design has it: the resonance and its
+// inverses use this double, not the one nearest to π.
+inline constexpr double tenDigitPi = 3.141592654;
 
 // Called with "sqrt: DOMAIN error" when the product of inductance and
 // capacitance is negative; the calculation then goes on and shows 0.
@@ -25,5 +30,20 @@ double resonanceFrequency(double inductance, double capacitance,
 numtext::DisplayText resonanceCalculation(std::string_view inductance, std::string_view capacitance,
                                           numtext::DecimalSeparator separator,
                                           const DomainErrorHandler& onDomainError);
+
+// One calculation of a group: its two field texts, and what
+// resonanceCalculation would have given for them.
+struct ResonanceJob
+{
+    std::string_view inductance;
+    std::string_view capacitance;
+    numtext::DisplayText shown; // when error is empty
+    std::string error;          // the message of the error that ended the calculation
+    bool domainError = false;   // the square root's domain error was met; shown is "0"
+};
+
+// Runs every job exactly as resonanceCalculation runs it, for many lines of
+// a table at a time.
+void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparator separator);
 
 } // namespace calc

@@ -9,6 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_subdirectory(platform/win32)
 add_subdirectory(ui/win32)
 add_subdirectory(app/win32)
+add_subdirectory(cli/win32)
 
 if(SPULEN_BUILD_TESTS)
     enable_testing()

@@ -23,6 +23,14 @@ public:
     using Exception::Exception;
 };
 
+// A question that has no answer in the calculation's terms, such as the
+// turns of a coil without a diameter.
+class EArgumentError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 class EExternal : public Exception
 {
 public:

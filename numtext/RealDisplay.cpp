@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 
 namespace numtext {
@@ -32,6 +33,41 @@ int lastDigitOtherThan(const char* digits, char c)
     return low ? (63 - __builtin_clzll(low)) / 8 : -1;
 }
 
+// GCC's and clang's 128-bit integer, which ISO C++ lacks.
+__extension__ typedef unsigned __int128 Wide;
+
+// Five to the powers 0 to 27, the largest below 2^63.
+constexpr std::uint64_t powersOfFive[] = {
+    1ull,
+    5ull,
+    25ull,
+    125ull,
+    625ull,
+    3125ull,
+    15625ull,
+    78125ull,
+    390625ull,
+    1953125ull,
+    9765625ull,
+    48828125ull,
+    244140625ull,
+    1220703125ull,
+    6103515625ull,
+    30517578125ull,
+    152587890625ull,
+    762939453125ull,
+    3814697265625ull,
+    19073486328125ull,
+    95367431640625ull,
+    476837158203125ull,
+    2384185791015625ull,
+    11920928955078125ull,
+    59604644775390625ull,
+    298023223876953125ull,
+    1490116119384765625ull,
+    7450580596923828125ull,
+};
+
 // The E of 0.d1d2... * 10^E from the "[+-]x" that to_chars writes.
 int roughExponent(const char* sign, const char* end)
 {
@@ -43,7 +79,7 @@ int roughExponent(const char* sign, const char* end)
 
 } // namespace
 
-EighteenDigits eighteenDigits(double x)
+EighteenDigits eighteenDigitsByLibrary(double x)
 {
     // to_chars writes "d.ddddddddddddddddde[+-]x"; moving d1 onto the decimal
     // point makes the 18 digits contiguous in place.
@@ -54,6 +90,63 @@ EighteenDigits eighteenDigits(double x)
     out.buffer[1] = out.buffer[0];
     out.exponent = roughExponent(out.buffer + roughDigits + 2, end);
     return out;
+}
+
+EighteenDigits eighteenDigits(double x)
+{
+    // The library's shortest-digits machinery costs more than the rest of a
+    // calculation. For magnitudes from 10^-10 to below 10^18, which hold
+    // every ordinary result, the 18 digits are one exact integer product:
+    // with x = m * 2^e and s = 18 - E, x * 10^s = m * 5^s * 2^(s + e), and
+    // m * 5^s < 2^53 * 5^27 fits 128 bits. Rounding the shifted product to
+    // nearest, ties to even, gives what to_chars gives.
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || biased == 0x7FF)
+        return eighteenDigitsByLibrary(x);
+    const std::uint64_t m = (bits & 0x000FFFFFFFFFFFFFull) | (std::uint64_t{1} << 52);
+    const int e = biased - 1075;
+    // floor((e + 52) * log10(2)) + 1: the true E or one below it.
+    int exponent = (((e + 52) * 78913) >> 18) + 1;
+    constexpr std::uint64_t lowest18 = 100000000000000000ull; // 10^17
+    while (true) {
+        const int s = roughDigits - exponent;
+        if (s < 0 || s >= static_cast<int>(std::size(powersOfFive)))
+            return eighteenDigitsByLibrary(x);
+        const Wide product = static_cast<Wide>(m) * powersOfFive[s];
+        const int shift = s + e;
+        std::uint64_t n;
+        if (shift >= 0) {
+            // Only values below 10^19 get here: no bit is lost.
+            n = static_cast<std::uint64_t>(product << shift);
+        } else {
+            const int t = -shift;
+            const Wide quotient = product >> t;
+            const Wide rest = product - (quotient << t);
+            const Wide half = static_cast<Wide>(1) << (t - 1);
+            n = static_cast<std::uint64_t>(quotient);
+            if (rest > half || (rest == half && (n & 1)))
+                ++n;
+        }
+        if (n < lowest18) {
+            --exponent; // never expected: the estimate is not above the true E
+            continue;
+        }
+        if (n >= 10 * lowest18) {
+            if (n != 10 * lowest18) {
+                ++exponent; // the estimate was one too low
+                continue;
+            }
+            // Rounded up to the next power of ten.
+            n = lowest18;
+            ++exponent;
+        }
+        EighteenDigits out;
+        std::to_chars(out.digits(), out.buffer + sizeof out.buffer, n);
+        out.exponent = exponent;
+        return out;
+    }
 }
 
 std::ostream& operator<<(std::ostream& out, const DisplayText& text)

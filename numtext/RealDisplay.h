@@ -17,6 +17,9 @@ struct EighteenDigits
     const char* digits() const { return buffer + 1; }
 };
 EighteenDigits eighteenDigits(double x);
+// The same through std::to_chars alone: the reference of eighteenDigits and
+// its way for magnitudes outside its exact integer path.
+EighteenDigits eighteenDigitsByLibrary(double x);
 
 // A double in the general format with 15 significant digits: fixed notation
 // for magnitudes from 0.0001 to below 10^15, "E" notation otherwise.

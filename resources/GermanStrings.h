@@ -30,6 +30,26 @@ inline constexpr GermanString Overflow{65392, "Gleitkommaüberlauf"};
 inline constexpr GermanString InvalidInteger{0, "'%s' ist kein gültiger Integerwert"};
 inline constexpr GermanString InvalidFloat{0, "'%s' ist kein gültiger Gleitkommawert"};
 
+// The inverse calculations of the command-line tool.
+inline constexpr GermanString TurnsWithoutDiameter{
+    0, "Bei einem Durchmesser von 0 hat die Spule keine Induktivität"};
+inline constexpr GermanString TurnsWithoutLength{0, "Die Länge muss größer als 0 sein"};
+inline constexpr GermanString TurnsWithoutInductance{
+    0, "Die gewünschte Induktivität muss größer als 0 sein"};
+inline constexpr GermanString TurnsBeyondInteger{
+    0, "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"};
+
+// The batch mode of the command-line tool.
+inline constexpr std::string_view BatchLinePrefix = "Zeile %s: ";
+inline constexpr GermanString BatchEmptyLine{0, "Die Zeile ist leer"};
+inline constexpr GermanString BatchUnknownCommand{0, "'%s' ist kein Unterbefehl"};
+inline constexpr GermanString BatchFieldCount{0, "%s erwartet %s Werte, die Zeile hat %s"};
+inline constexpr GermanString BatchNulCharacter{0, "Die Zeile enthält ein NUL-Zeichen"};
+inline constexpr GermanString BatchInvalidUtf8{0, "Die Zeile ist kein gültiges UTF-8"};
+inline constexpr GermanString ReadError{0, "Die Standardeingabe ist nicht lesbar"};
+inline constexpr GermanString OutOfMemory{0, "Der Speicher reicht für diese Zeile nicht aus"};
+inline constexpr GermanString WriteError{0, "Die Ausgabe ließ sich nicht vollständig schreiben"};
+
 // The run-time math library's wording, not German: it is what the square
 // root's domain error has always said.
 inline constexpr std::string_view MathErrorPattern = "%s: %s error";

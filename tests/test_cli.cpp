@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,16 @@ struct Result
 
 // The tool under a given LC_ALL, with the rest of the environment cleared of
 // locale variables so that only this one governs.
-Result runCli(const std::vector<std::string>& args, const std::string& locale)
+// Files for standard input and for both outputs, or none.
+struct Redirection
+{
+    std::string in;
+    std::string out;
+    std::string err;
+};
+
+Result runCli(const std::vector<std::string>& args, const std::string& locale,
+              const Redirection& files = {}, rusage* usage = nullptr)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -53,6 +65,14 @@ Result runCli(const std::vector<std::string>& args, const std::string& locale)
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     posix_spawn_file_actions_addclose(&actions, outPipe[0]);
     posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+    if (!files.in.empty())
+        posix_spawn_file_actions_addopen(&actions, 0, files.in.c_str(), O_RDONLY, 0);
+    if (!files.out.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, files.out.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!files.err.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, files.err.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid;
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -80,7 +100,8 @@ Result runCli(const std::vector<std::string>& args, const std::string& locale)
         }
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage ignored;
+    wait4(pid, &status, 0, usage ? usage : &ignored);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
@@ -161,8 +182,12 @@ TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
     const Result help = runCli({"--help"}, "de_DE.UTF-8");
     EXPECT_EQ(misuse.status, 2);
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN"),
-              std::string::npos);
+    for (const char* line : {"spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN",
+                             "spulen-schwingkreis-cli windungen DURCHMESSER LAENGE INDUKTIVITAET",
+                             "spulen-schwingkreis-cli kapazitaet INDUKTIVITAET FREQUENZ",
+                             "spulen-schwingkreis-cli induktivitaet KAPAZITAET FREQUENZ",
+                             "spulen-schwingkreis-cli stapel < DATEI"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(misuse.err, help.out);
     EXPECT_EQ(help.err, "");
 }
@@ -172,4 +197,85 @@ TEST(Cli, WritesUtf8WhateverTheLocale)
     const Result r = runCli({"spule", "\xC3\xA4", "1", "1"}, "C");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "'\xC3\xA4' ist kein g\xC3\xBCltiger Integerwert.\n");
+}
+
+namespace {
+
+std::string writeInput(const std::string& name, const std::string& text)
+{
+    const std::string path = testing::TempDir() + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+} // namespace
+
+TEST(Cli, BatchUnderEachLocale)
+{
+    const std::string path = writeInput("batch_locale.txt", "schwingkreis\t35,84\t5\r\n"
+                                                            "schwingkreis\t35.84\t5\n"
+                                                            "windungen\t16\t35\t35,84");
+    const Result de = runCli({"stapel"}, "de_DE.UTF-8", {path, "", ""});
+    EXPECT_EQ(de.status, 1);
+    EXPECT_EQ(de.out, "11889,158\n\n70\t35,84\n");
+    EXPECT_EQ(de.err, "Zeile 2: '35.84' ist kein gültiger Gleitkommawert.\n");
+    const Result c = runCli({"stapel"}, "C", {path, "", ""});
+    EXPECT_EQ(c.out, "\n11889.158\n\n");
+}
+
+std::size_t countLines(const std::string& path)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::size_t lines = 0;
+    char buf[65536];
+    std::size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
+        lines += static_cast<std::size_t>(std::count(buf, buf + got, '\n'));
+    std::fclose(f);
+    return lines;
+}
+
+// Ten thousand and a million lines of every kind, good and bad, need the
+// same memory: nothing grows with the number of lines. A spawned child
+// starts out with the peak of the test process, so the test holds no large
+// text itself: the files are written and counted in pieces.
+TEST(Cli, BatchMemoryDoesNotGrowWithTheLines)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
+    const std::string block = "spule\t16\t35\t70\n"
+                              "schwingkreis\t35,84\t5\n"
+                              "schwingkreis\t-1\t5\n"
+                              "windungen\t16\t35\t35,84\n"
+                              "kapazitaet\t35,84\t11889,158\n"
+                              "induktivitaet\t5\t11889,158\n"
+                              "spule\t16\t0\t70\n"
+                              "spule\t1\n"
+                              "rechne\n"
+                              "\n";
+    const Redirection files{testing::TempDir() + "batch_memory.txt",
+                            testing::TempDir() + "batch_memory.out",
+                            testing::TempDir() + "batch_memory.err"};
+    long peak[2];
+    const std::size_t lines[2] = {10000, 1000000};
+    for (int run = 0; run < 2; ++run) {
+        std::FILE* f = std::fopen(files.in.c_str(), "wb");
+        for (std::size_t i = 0; i < lines[run] / 10; ++i)
+            std::fwrite(block.data(), 1, block.size(), f);
+        std::fclose(f);
+        rusage usage{};
+        const Result r = runCli({"stapel"}, "de_DE.UTF-8", files, &usage);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(countLines(files.out), lines[run]);
+        EXPECT_EQ(countLines(files.err), lines[run] / 10 * 5);
+        peak[run] = usage.ru_maxrss; // kilobytes
+    }
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    EXPECT_LT(self.ru_maxrss, peak[0]) << "the child's peak would be the test's own";
+    EXPECT_LT(peak[1], peak[0] + 1024)
+        << peak[0] << " KB for 10^4 lines, " << peak[1] << " KB for 10^6";
 }

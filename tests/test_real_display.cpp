@@ -95,3 +95,46 @@ TEST(RealDisplay, EighteenDigitsMatchPrintfAcrossTheWholeRange)
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+// The exact integer path of the 18 digits against std::to_chars, which it
+// stands in for, over the magnitudes it serves (10^-10 to below 10^18), where
+// the random bit patterns above seldom land: random significands in every
+// decade, neighbours of powers of ten, and the thousandths and short
+// decimals that the calculations produce.
+TEST(RealDisplay, EighteenDigitsExactPathMatchesTheLibrary)
+{
+    std::mt19937_64 rng(1012);
+    std::uniform_real_distribution<> unit(1, 10);
+    int mismatches = 0;
+    for (int trial = 0; trial < 1000000; ++trial) {
+        const int k = static_cast<int>(rng() % 31) - 12;
+        double x;
+        switch (trial % 4) {
+        case 0:
+            x = unit(rng) * std::pow(10.0, k);
+            break;
+        case 1:
+            x = std::pow(10.0, k);
+            for (auto steps = rng() % 4; steps > 0; --steps)
+                x = std::nextafter(x, (rng() & 1) ? 0.0 : HUGE_VAL);
+            break;
+        case 2:
+            x = static_cast<double>(static_cast<long double>(rng() % 1000000000000ull) * 0.001L);
+            break;
+        default:
+            x = static_cast<double>(rng() >> (rng() % 64)) / std::pow(10.0, rng() % 20);
+            break;
+        }
+        if (x == 0)
+            continue;
+        const numtext::EighteenDigits got = numtext::eighteenDigits(x);
+        const numtext::EighteenDigits ref = numtext::eighteenDigitsByLibrary(x);
+        if (std::string(got.digits(), 18) != std::string(ref.digits(), 18) ||
+            got.exponent != ref.exponent) {
+            if (++mismatches <= 5)
+                ADD_FAILURE() << x << ": " << std::string(got.digits(), 18) << " E" << got.exponent
+                              << " vs " << std::string(ref.digits(), 18) << " E" << ref.exponent;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}

@@ -1,0 +1,127 @@
+#include "calc/Inverse.h"
+
+#include "calc/CheckedArithmetic.h"
+#include "calc/Coil.h"
+#include "calc/Resonance.h"
+#include "errors/Exception.h"
+#include "numtext/IntegerEntry.h"
+#include "numtext/RealDisplay.h"
+#include "numtext/RealEntry.h"
+#include "resources/GermanStrings.h"
+
+#include <cmath>
+
+namespace calc {
+namespace {
+
+constexpr std::int64_t beyondRange = std::int64_t{1} << 31;
+
+[[noreturn]] void noAnswer(const strings::GermanString& why)
+{
+    throw EArgumentError(std::string(why.text));
+}
+
+// n enters the coil formula only squared, so -2^31 stands for 2^31 turns
+// with exactly the same roundings: the one count just beyond the range can
+// still be compared with the largest one inside it.
+double inductanceOf(std::int32_t d, std::int32_t l, std::int64_t n)
+{
+    const auto turns = n == beyondRange ? INT32_MIN : static_cast<std::int32_t>(n);
+    return coilInductance(d, l, turns);
+}
+
+// 10^12 / ((2 pi f)^2 x) in extended precision, one rounding to double.
+double resonancePartner(double given, double frequency)
+{
+    const double twoPi = 2 * tenDigitPi;
+    // Double inputs keep every extended intermediate far from the limits of
+    // the extended range; only the quotient's narrowing can overflow.
+    const long double omega = static_cast<long double>(twoPi) * frequency;
+    const long double denominator = omega * omega * given;
+    return narrow(div(1e12L, denominator));
+}
+
+} // namespace
+
+Turns nearestTurns(std::int32_t d, std::int32_t l, double wanted)
+{
+    if (d == 0)
+        noAnswer(strings::TurnsWithoutDiameter);
+    if (l <= 0)
+        noAnswer(strings::TurnsWithoutLength);
+    if (!(wanted > 0))
+        noAnswer(strings::TurnsWithoutInductance);
+
+    // n = sqrt(1000 l L) / |d| is only the start of the search: the roundings
+    // of the coil formula decide which count is nearest. The formula grows
+    // strictly with n (by a factor of at least 1 + 2^-30 per turn), so a few
+    // steps from the estimate find the bracket L(lo) <= wanted < L(lo + 1).
+    const long double estimate =
+        std::sqrt(1000.0L * l * wanted) / std::fabs(static_cast<long double>(d));
+    std::int64_t lo = estimate >= static_cast<long double>(beyondRange)
+                          ? beyondRange
+                          : static_cast<std::int64_t>(estimate);
+    if (lo < 1)
+        lo = 1;
+    while (lo > 1 && inductanceOf(d, l, lo) > wanted)
+        --lo;
+    while (lo < beyondRange && inductanceOf(d, l, lo + 1) <= wanted)
+        ++lo;
+
+    const double low = inductanceOf(d, l, lo);
+    std::int64_t n = lo;
+    double inductance = low;
+    if (low < wanted) {
+        if (lo == beyondRange)
+            noAnswer(strings::TurnsBeyondInteger);
+        const double high = inductanceOf(d, l, lo + 1);
+        // wanted - low against high - wanted, as 2 wanted against low + high:
+        // neighbouring counts differ by at most a factor of 4, so the sum of
+        // the two doubles is exact in the extended format and a tie is a tie.
+        if (2.0L * wanted > static_cast<long double>(low) + high) {
+            n = lo + 1;
+            inductance = high;
+        }
+    }
+    if (n == beyondRange)
+        noAnswer(strings::TurnsBeyondInteger);
+    return {static_cast<std::int32_t>(n), inductance};
+}
+
+double capacitanceFor(double inductance, double frequency)
+{
+    return resonancePartner(inductance, frequency);
+}
+
+double inductanceFor(double capacitance, double frequency)
+{
+    return resonancePartner(capacitance, frequency);
+}
+
+TurnsText turnsCalculation(std::string_view diameter, std::string_view length,
+                           std::string_view inductance, numtext::DecimalSeparator separator)
+{
+    const std::int32_t d = numtext::integerEntry(diameter);
+    const std::int32_t l = numtext::integerEntry(length);
+    const double wanted = narrow(numtext::realEntry(inductance, separator));
+    const Turns turns = nearestTurns(d, l, wanted);
+    return {turns.count, numtext::realDisplay(turns.inductance, separator)};
+}
+
+numtext::DisplayText capacitanceCalculation(std::string_view inductance, std::string_view frequency,
+                                            numtext::DecimalSeparator separator)
+{
+    const double l = narrow(numtext::realEntry(inductance, separator));
+    const double f = narrow(numtext::realEntry(frequency, separator));
+    return numtext::realDisplay(capacitanceFor(l, f), separator);
+}
+
+numtext::DisplayText inductanceCalculation(std::string_view capacitance, std::string_view frequency,
+                                           numtext::DecimalSeparator separator)
+{
+    const double c = narrow(numtext::realEntry(capacitance, separator));
+    const double f = narrow(numtext::realEntry(frequency, separator));
+    return numtext::realDisplay(inductanceFor(c, f), separator);
+}
+
+} // namespace calc

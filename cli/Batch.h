@@ -1,0 +1,26 @@
+// The batch mode: one calculation per line of standard input, one line of
+// standard output for each, in order.
+#pragma once
+
+#include "cli/Output.h"
+#include "numtext/DecimalSeparator.h"
+
+#include <cstddef>
+#include <cstdio>
+
+namespace cli {
+
+inline constexpr std::size_t batchBlockSize = std::size_t{1} << 20;
+
+// Reads `in` to its end in blocks of blockSize bytes. Each line is a
+// subcommand and its field texts, separated by TABs; a CR before the line
+// end is dropped, and a last line without a line end counts as a line.
+// Writes each line's result or an empty line to `out`, and "Zeile N: " with
+// the message of each failed line or domain error to `err`. Returns
+// exitError if any line failed, else exitDomainError if any line met the
+// domain error, else exitOk. The memory used does not grow with the number
+// of lines, only with the length of the longest one.
+int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator separator,
+             std::size_t blockSize = batchBlockSize);
+
+} // namespace cli

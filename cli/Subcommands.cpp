@@ -1,0 +1,66 @@
+#include "cli/Subcommands.h"
+
+#include "calc/Coil.h"
+#include "calc/Inverse.h"
+#include "calc/Resonance.h"
+
+#include <array>
+#include <charconv>
+
+namespace cli {
+namespace {
+
+void coil(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+          const calc::DomainErrorHandler&)
+{
+    out.append(calc::coilCalculation(f[0], f[1], f[2], sep).view());
+}
+
+void resonance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+               const calc::DomainErrorHandler& onDomainError)
+{
+    out.append(calc::resonanceCalculation(f[0], f[1], sep, onDomainError).view());
+}
+
+void turns(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+           const calc::DomainErrorHandler&)
+{
+    const calc::TurnsText result = calc::turnsCalculation(f[0], f[1], f[2], sep);
+    char count[16];
+    const char* end = std::to_chars(count, count + sizeof count, result.count).ptr;
+    out.append(std::string_view(count, static_cast<std::size_t>(end - count)));
+    out.put('\t');
+    out.append(result.inductance.view());
+}
+
+void capacitance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+                 const calc::DomainErrorHandler&)
+{
+    out.append(calc::capacitanceCalculation(f[0], f[1], sep).view());
+}
+
+void inductance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+                const calc::DomainErrorHandler&)
+{
+    out.append(calc::inductanceCalculation(f[0], f[1], sep).view());
+}
+
+constexpr std::array<Subcommand, 5> subcommands{{
+    {"spule", 3, coil},
+    {"schwingkreis", 2, resonance},
+    {"windungen", 3, turns},
+    {"kapazitaet", 2, capacitance},
+    {"induktivitaet", 2, inductance},
+}};
+
+} // namespace
+
+const Subcommand* findSubcommand(std::string_view name)
+{
+    for (const Subcommand& s : subcommands)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+} // namespace cli

@@ -1,0 +1,95 @@
+// The batch reader on arbitrary input: exactly one output line per input
+// line, every error line numbered in order, and the same streams whatever
+// the size of the blocks the input is read in.
+#include "cli/Batch.h"
+#include "cli/Output.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Streams
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Streams run(std::string_view input, numtext::DecimalSeparator sep, std::size_t blockSize)
+{
+    // A memory stream cannot be empty; an empty input is an empty file.
+    std::FILE* in = input.empty() ? std::fopen("/dev/null", "rb")
+                                  : fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+    FUZZ_CHECK(in != nullptr);
+    char* outData = nullptr;
+    char* errData = nullptr;
+    std::size_t outSize = 0;
+    std::size_t errSize = 0;
+    std::FILE* out = open_memstream(&outData, &outSize);
+    std::FILE* err = open_memstream(&errData, &errSize);
+    Streams s;
+    {
+        cli::Output outStream(out);
+        cli::Output errStream(err);
+        s.status = cli::runBatch(in, outStream, errStream, sep, blockSize);
+    }
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    s.out.assign(outData, outSize);
+    s.err.assign(errData, errSize);
+    std::free(outData);
+    std::free(errData);
+    return s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0]);
+    const std::size_t smallBlock = 1 + data[0] % 17;
+    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const Streams whole = run(input, sep, 1 << 16);
+    auto lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
+    if (!input.empty() && input.back() != '\n')
+        ++lines;
+    FUZZ_CHECK(static_cast<std::size_t>(std::count(whole.out.begin(), whole.out.end(), '\n')) ==
+               lines);
+    FUZZ_CHECK(whole.out.empty() || whole.out.back() == '\n');
+    FUZZ_CHECK(whole.status == 0 || whole.status == 1 || whole.status == 3);
+    FUZZ_CHECK((whole.status == 0) == whole.err.empty());
+
+    // Every report names a line, in increasing order, and is UTF-8 text.
+    std::size_t last = 0;
+    std::string_view err = whole.err;
+    while (!err.empty()) {
+        const std::size_t end = err.find('\n');
+        FUZZ_CHECK(end != std::string_view::npos);
+        const std::string_view report = err.substr(0, end);
+        FUZZ_CHECK(report.rfind("Zeile ", 0) == 0);
+        std::size_t number = 0;
+        std::size_t i = 6;
+        for (; i < report.size() && report[i] >= '0' && report[i] <= '9'; ++i)
+            number = number * 10 + static_cast<std::size_t>(report[i] - '0');
+        FUZZ_CHECK(report.substr(i, 2) == ": ");
+        FUZZ_CHECK(number >= 1 && number <= lines && number >= last);
+        last = number;
+        err.remove_prefix(end + 1);
+    }
+
+    const Streams pieces = run(input, sep, smallBlock);
+    FUZZ_CHECK(pieces.out == whole.out);
+    FUZZ_CHECK(pieces.err == whole.err);
+    FUZZ_CHECK(pieces.status == whole.status);
+    return 0;
+}

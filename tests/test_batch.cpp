@@ -1,0 +1,226 @@
+// The tool's Qt-free part called directly: the batch mode's lines, streams
+// and statuses, and the reading of blocks of any size.
+#include "cli/Batch.h"
+#include "cli/Tool.h"
+#include "numtext/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
+
+struct Result
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A memory stream that hands its text over when closed.
+class Capture
+{
+public:
+    Capture() : m_file(open_memstream(&m_data, &m_size)) {}
+    ~Capture() { std::free(m_data); }
+    std::FILE* file() { return m_file; }
+    std::string take()
+    {
+        std::fclose(m_file);
+        return std::string(m_data, m_size);
+    }
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::FILE* m_file;
+};
+
+std::FILE* inputFile(const std::string& input)
+{
+    std::FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    return in;
+}
+
+Result runTool(const std::vector<std::string>& args, const std::string& input)
+{
+    std::FILE* in = inputFile(input);
+    Capture out, err;
+    Result r;
+    r.status = cli::runTool(args, comma, in, out.file(), err.file());
+    std::fclose(in);
+    r.out = out.take();
+    r.err = err.take();
+    return r;
+}
+
+Result runBatch(const std::string& input, std::size_t blockSize)
+{
+    std::FILE* in = inputFile(input);
+    Capture out, err;
+    Result r;
+    {
+        cli::Output outStream(out.file());
+        cli::Output errStream(err.file());
+        r.status = cli::runBatch(in, outStream, errStream, comma, blockSize);
+    }
+    std::fclose(in);
+    r.out = out.take();
+    r.err = err.take();
+    return r;
+}
+
+struct BatchCase
+{
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+class Batch : public testing::TestWithParam<BatchCase>
+{
+};
+
+} // namespace
+
+TEST_P(Batch, OneOutputLinePerInputLine)
+{
+    const BatchCase& c = GetParam();
+    const Result r = runTool({"stapel"}, c.input);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, c.status);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Batch,
+    testing::Values(
+        BatchCase{"Empty", "", "", "", 0},
+        BatchCase{"EverySubcommand",
+                  "spule\t16\t35\t70\n"
+                  "schwingkreis\t35,84\t5\n"
+                  "windungen\t16\t35\t35,8\n"
+                  "kapazitaet\t35,84\t11889,158\n"
+                  "induktivitaet\t5\t11889,158\n",
+                  "35,84\n11889,158\n70\t35,84\n5,00000069788282\n35,8400050024241\n", "", 0},
+        BatchCase{"CrLfAndNoLastLineEnd", "spule\t16\t35\t70\r\nspule\t1\t100\t1\r",
+                  "35,84\n1E-5\n", "", 0},
+        BatchCase{"FieldsExactlyAsTheyStand", "spule\t 16\t35\t70\nspule\t16 \t35\t70\n",
+                  "35,84\n\n", "Zeile 2: '16 ' ist kein gültiger Integerwert.\n", 1},
+        BatchCase{"OnlyOneCrDropped", "spule\t16\t35\t70\r\r\n", "\n",
+                  "Zeile 1: '70\r' ist kein gültiger Integerwert.\n", 1},
+        BatchCase{"DomainErrorGoesOn", "schwingkreis\t-1\t1\nschwingkreis\t1\t1\n",
+                  "0\n159154,943\n", "Zeile 1: sqrt: DOMAIN error\n", 3},
+        BatchCase{"FailureOutranksDomainError",
+                  "schwingkreis\t-1\t1\nschwingkreis\t0\t1\nschwingkreis\t1\t1\n",
+                  "0\n\n159154,943\n",
+                  "Zeile 1: sqrt: DOMAIN error\nZeile 2: Gleitkommadivision durch Null.\n", 1},
+        BatchCase{"BadLinesNeverStopTheRun",
+                  "rechne\t1\n\nspule\t16\t35\nschwingkreis\t1\t2\t3\n\tspule\nspule\t1\t1\t1\n",
+                  "\n\n\n\n\n0,001\n",
+                  "Zeile 1: 'rechne' ist kein Unterbefehl.\n"
+                  "Zeile 2: Die Zeile ist leer.\n"
+                  "Zeile 3: spule erwartet 3 Werte, die Zeile hat 2.\n"
+                  "Zeile 4: schwingkreis erwartet 2 Werte, die Zeile hat 3.\n"
+                  "Zeile 5: '' ist kein Unterbefehl.\n",
+                  1},
+        BatchCase{"NulAndInvalidUtf8",
+                  "spule\t1\0\t1\t1\nspule\t\xC3\t1\t1\nspule\t\xC3\xA4\t1\t1\n"s, "\n\n\n",
+                  "Zeile 1: Die Zeile enthält ein NUL-Zeichen.\n"
+                  "Zeile 2: Die Zeile ist kein gültiges UTF-8.\n"
+                  "Zeile 3: '\xC3\xA4' ist kein gültiger Integerwert.\n",
+                  1},
+        BatchCase{"ErrorsOfTheInverses",
+                  "windungen\t0\t35\t1\nwindungen\t16\t35\t1e308\nkapazitaet\t0\t5\n", "\n\n\n",
+                  "Zeile 1: Bei einem Durchmesser von 0 hat die Spule keine Induktivität.\n"
+                  "Zeile 2: Für diese Induktivität sind mehr als 2147483647 Windungen nötig.\n"
+                  "Zeile 3: Gleitkommadivision durch Null.\n",
+                  1}),
+    [](const testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
+
+// Lines cut across block ends, lines longer than a block, and runs of
+// resonance lines longer than the group they are computed in give the same
+// streams as one large block.
+TEST(Batch, BlockSizeChangesNothing)
+{
+    std::string input;
+    for (int i = 0; i < 300; ++i) {
+        switch (i % 7) {
+        case 0:
+            input += "spule\t16\t35\t" + std::to_string(i) + "\n";
+            break;
+        case 1:
+            input += "schwingkreis\t" + std::to_string(i % 3 - 1) + "\t5\r\n";
+            break;
+        case 2:
+            input += "schwingkreis\t" + std::string(static_cast<std::size_t>(i), '0') + "1\t1\n";
+            break;
+        case 3:
+            input += "schwingkreis\t1\tx\n";
+            break;
+        default:
+            input += "schwingkreis\t" + std::to_string(i) + ",5\t2\n";
+            break;
+        }
+    }
+    input += "spule\t1\t1";
+    const Result whole = runBatch(input, cli::batchBlockSize);
+    EXPECT_EQ(std::count(whole.out.begin(), whole.out.end(), '\n'), 301);
+    for (std::size_t block : {1, 2, 3, 7, 64, 1000}) {
+        const Result r = runBatch(input, block);
+        EXPECT_EQ(r.out, whole.out) << block;
+        EXPECT_EQ(r.err, whole.err) << block;
+        EXPECT_EQ(r.status, whole.status) << block;
+    }
+}
+
+TEST(Batch, LongLinesAreRead)
+{
+    const std::string blanks(1'000'000, ' ');
+    const std::string digits(1'000'000, '1');
+    const Result r = runBatch("schwingkreis\t" + blanks + "1\t1" + blanks + "\n" + "spule\t" +
+                                  digits + "\t1\t1\nspule\t1\t1\t1\n",
+                              4096);
+    EXPECT_EQ(r.out, "159154,943\n\n0,001\n");
+    EXPECT_TRUE(r.err == "Zeile 2: '" + digits + "' ist kein gültiger Integerwert.\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(Batch, ExtraArgumentsAreWrongUsage)
+{
+    const Result r = runTool({"stapel", "datei"}, "spule\t1\t1\t1\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Aufruf:\n", 0), 0u);
+}
+
+TEST(Tool, InverseSubcommands)
+{
+    EXPECT_EQ(runTool({"windungen", "16", "35", "35,84"}, "").out, "70\t35,84\n");
+    EXPECT_EQ(runTool({"kapazitaet", "35,84", "11889,158"}, "").out, "5,00000069788282\n");
+    const Result r = runTool({"windungen", "16", "0", "1"}, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Die Länge muss größer als 0 sein.\n");
+    EXPECT_EQ(runTool({"induktivitaet", "1"}, "").status, 2);
+}
+
+// The UTF-8 check ends where the line ends, also after a run of eight ASCII
+// bytes: the byte behind the line belongs to the next one, or to nothing.
+TEST(Batch, Utf8CheckStopsAtTheLineEnd)
+{
+    const std::string_view text = "\xC3\xA4"
+                                  "12345678\xFF";
+    EXPECT_TRUE(numtext::isWellFormedUtf8(text.substr(0, 10)));
+    EXPECT_FALSE(numtext::isWellFormedUtf8(text));
+}
