@@ -76,7 +76,7 @@ expect_still() {
 # --- acting ---
 key() { xdotool key --delay 60 "$@"; }
 type_text() { xdotool type --delay 60 -- "$1"; }
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+click_at() { xdotool mousemove "$1" "$2" click 1; }
 click() {
     local x y
     read -r x y < <(probe center "$1")
