@@ -32,7 +32,10 @@ fail() {
 . "$root/scripts/xvfb.sh"
 openbox --config-file "$here/openbox-rc.xml" >/dev/null 2>&1 &
 SPULEN_EXTRA_PIDS="$!"
-trap '"$server" -k 2>/dev/null; kill ${SPULEN_EXTRA_PIDS:-} $SPULEN_XVFB_PID 2>/dev/null || true' EXIT
+# The X server is waited for: one still shutting down would remove the socket
+# of the next test's server on the same display number.
+trap '"$server" -k 2>/dev/null; kill ${SPULEN_EXTRA_PIDS:-} $SPULEN_XVFB_PID 2>/dev/null
+      wait ${SPULEN_EXTRA_PIDS:-} $SPULEN_XVFB_PID 2>/dev/null || true' EXIT
 "$server" -k 2>/dev/null
 "$server" -w 2>/dev/null
 "$server" -p </dev/null >/dev/null 2>&1
