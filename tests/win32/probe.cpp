@@ -212,6 +212,15 @@ HWND focused(HWND main)
     return info.hwndFocus;
 }
 
+HWND captured(HWND main)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
+        return nullptr;
+    return info.hwndCapture;
+}
+
 std::string nameOf(HWND main, HWND window)
 {
     if (!window)
@@ -439,6 +448,13 @@ int run(const std::vector<std::string>& args)
     }
     if (command == "selection")
         return selection(main);
+    // Which window holds the mouse, and whether Button1 is drawn pushed.
+    if (command == "capture") {
+        const HWND button = GetDlgItem(main, design::Button1.id);
+        const bool pushed = SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED;
+        print(nameOf(main, captured(main)) + (pushed ? "\tpushed" : "\treleased"));
+        return found;
+    }
     if (command == "box" || command == "ok") {
         const HWND box = messageBox(main);
         if (!box)

@@ -192,6 +192,18 @@ group_errors() {
     expect "the result kept" "35,84" text EdIndukt
     expect "the window enabled again" 1 enabled
 
+    # A button held down with the mouse springs back before the box opens.
+    local x y
+    read -r x y < <(probe center Button1)
+    xdotool mousemove "$x" "$y" mousedown 1
+    expect "the held button has the mouse" "$(printf 'Button1\tpushed')" probe capture
+    key Return
+    expect "conversion error box again" "$(stop_box "'abc' ist kein gültiger Integerwert.")" box
+    expect "the capture released for the box" "$(printf -- '-\treleased')" probe capture
+    xdotool mouseup 1
+    probe ok >/dev/null
+    expect "the box closed" "" box
+
     fill EdDurchm 16
     fill EdLaenge 0
     click Button1
