@@ -8,9 +8,12 @@ build="${SPULEN_WINDOWS_BUILD_DIR:-$root/build-windows}"
 out="${1:-$root/docs/screenshot-windows.png}"
 "$root/scripts/build-windows.sh"
 export WINEDEBUG=-all
-export WINEPREFIX="${WINEPREFIX:-$build/wineprefix-screenshot}"
+# A prefix of its own, with the window manager's frame (the tests' prefix
+# lets Wine draw the frame, whose close box needs a font Debian lacks).
+WINEPREFIX="$(mktemp -d)"
+export WINEPREFIX
 wine=/usr/lib/wine/wine64
-[ -d "$WINEPREFIX" ] || "$wine" wineboot -i >/dev/null 2>&1
+"$wine" wineboot -i >/dev/null 2>&1
 # The decimal separator as a German user has it.
 "$wine" reg add 'HKCU\Control Panel\International' /v sDecimal /d , /f >/dev/null 2>&1
 # shellcheck source=xvfb.sh
@@ -30,5 +33,7 @@ done
 sleep 1.5
 frame=$(xwininfo -id "$wid" -tree | awk '/Parent window id/ {print $4}')
 import -window "$frame" "$out"
-"$wine" wineserver -k 2>/dev/null || true
+kill "$program" 2>/dev/null || true
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
 echo "saved $out"
