@@ -4,7 +4,7 @@
 # spulen-probe. Each group starts its own X server, window manager and Wine
 # server on the shared prefix.
 # Usage: window_wine.sh WINDOWS_BUILD_DIR GROUP
-#   GROUP: start calculate errors keyboard close show separator
+#   GROUP: start calculate errors keyboard close show separator dpi
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -354,6 +354,30 @@ group_separator() {
     click Button1
     expect "after TaskbarCreated the comma" "35,84" text EdIndukt
     stop
+}
+
+# At another DPI the window is scaled: the fonts by the DPI, the layout by
+# the window font's text height against 13 pixels, in both directions alike.
+group_dpi() {
+    local desktop='HKCU\Control Panel\Desktop'
+    "$wine" reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+    if start; then
+        local size w h
+        size="$(client)"
+        w="${size%x*}"
+        h="${size#*x}"
+        if [ "$w" -ge 700 ] && [ "$w" -le 960 ] && [ $(((w * 315 - h * 594) / 594)) -ge -2 ] &&
+            [ $(((w * 315 - h * 594) / 594)) -le 2 ]; then
+            pass "at 144 dpi the client area is scaled alike in both directions: $size"
+        else
+            fail "at 144 dpi the client area is $size"
+        fi
+        fill EdDurchm 16
+        click Button1
+        expect "the scaled window calculates" "35,84" text EdIndukt
+        stop
+    fi
+    "$wine" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
 }
 
 "group_$group"
