@@ -2,8 +2,8 @@
 
 #include "errors/Exception.h"
 #include "platform/win32/RegionalSettings.h"
-#include "ui/win32/Form.h"
 #include "platform/win32/WinText.h"
+#include "ui/win32/Form.h"
 
 #include <cassert>
 

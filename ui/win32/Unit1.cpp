@@ -2,8 +2,8 @@
 
 #include "calc/Coil.h"
 #include "calc/Resonance.h"
-#include "ui/win32/Application.h"
 #include "platform/win32/WinText.h"
+#include "ui/win32/Application.h"
 
 namespace {
 
