@@ -19,6 +19,7 @@
 //   spulen-probe refreshlocale      see locale_refresh.cpp
 //
 // Status 0 on success, 1 when what was asked for is not there, 2 on misuse.
+#include "platform/win32/WinText.h"
 #include "ui/design/Form1Design.h"
 
 #include <windows.h>
@@ -43,21 +44,12 @@ constexpr UINT messageTimeoutMs = 5000;
 
 std::string utf8(std::wstring_view text)
 {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                        nullptr, nullptr);
-    return out;
+    return utf8Text(text);
 }
 
 std::wstring wide(std::string_view text)
 {
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    return out;
+    return wideText(text);
 }
 
 void print(const std::string& line)
@@ -203,22 +195,23 @@ std::string rectText(const RECT& r)
            "," + std::to_string(r.bottom);
 }
 
-HWND focused(HWND main)
+// The focus and the mouse capture of the window's thread.
+GUITHREADINFO threadInfo(HWND main)
 {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
+    GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info);
+    return info;
+}
+
+HWND focused(HWND main)
+{
+    return threadInfo(main).hwndFocus;
 }
 
 HWND captured(HWND main)
 {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
-        return nullptr;
-    return info.hwndCapture;
+    return threadInfo(main).hwndCapture;
 }
 
 std::string nameOf(HWND main, HWND window)
