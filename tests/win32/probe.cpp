@@ -79,7 +79,7 @@ std::string escaped(std::wstring_view text)
 
 // Across processes, through the messages that Windows marshals, and never
 // waiting forever on a program that hangs.
-std::wstring windowText(HWND window)
+std::wstring remoteText(HWND window)
 {
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, messageTimeoutMs,
@@ -238,7 +238,7 @@ std::string windowLine(HWND main)
            "\tvisible=" + std::to_string(IsWindowVisible(main) ? 1 : 0) +
            "\tforeground=" + std::to_string(GetForegroundWindow() == main ? 1 : 0) +
            "\trect=" + rectText(r) + "\tclient=" + std::to_string(client.right) + "x" +
-           std::to_string(client.bottom) + "\tcaption=" + escaped(windowText(main));
+           std::to_string(client.bottom) + "\tcaption=" + escaped(remoteText(main));
 }
 
 // Whether an icon control shows the system's stop icon. Windows hands every
@@ -291,7 +291,7 @@ std::vector<std::string> boxLines(HWND main, HWND box)
 {
     std::vector<std::string> lines;
     const HWND owner = GetWindow(box, GW_OWNER);
-    lines.push_back("box\tcaption=" + escaped(windowText(box)) +
+    lines.push_back("box\tcaption=" + escaped(remoteText(box)) +
                     "\towner=" + (owner == main ? std::string("Form1") : nameOf(main, owner)) +
                     "\tmainenabled=" + std::to_string(IsWindowEnabled(main) ? 1 : 0));
     std::string buttons;
@@ -300,14 +300,14 @@ std::vector<std::string> boxLines(HWND main, HWND box)
         const std::wstring cls = className(child);
         const LONG style = GetWindowLongW(child, GWL_STYLE);
         if (_wcsicmp(cls.c_str(), L"Button") == 0 && (style & WS_VISIBLE))
-            buttons += (buttons.empty() ? "" : ",") + escaped(windowText(child));
+            buttons += (buttons.empty() ? "" : ",") + escaped(remoteText(child));
         if (_wcsicmp(cls.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
             const bool empty = !SendMessageW(child, STM_GETICON, 0, 0);
             icon = empty ? "none" : showsStopIcon(child) ? "stop" : "other";
         }
     }
     const HWND textControl = GetDlgItem(box, 0xFFFF);
-    lines.push_back("boxtext\t" + (textControl ? escaped(windowText(textControl)) : "-"));
+    lines.push_back("boxtext\t" + (textControl ? escaped(remoteText(textControl)) : "-"));
     lines.push_back("boxbuttons\t" + buttons);
     lines.push_back("boxicon\t" + icon);
     return lines;
@@ -329,7 +329,7 @@ int dump(HWND main)
         print("control\t" + nameOf(main, child) + "\tclass=" + utf8(className(child)) + "\tstyle=" +
               styleNames(child) + "\tenabled=" + std::to_string(IsWindowEnabled(child) ? 1 : 0) +
               "\tvisible=" + std::to_string(IsWindowVisible(child) ? 1 : 0) +
-              "\trect=" + rectText(r) + "\ttext=" + escaped(windowText(child)));
+              "\trect=" + rectText(r) + "\ttext=" + escaped(remoteText(child)));
     }
     print("focus\t" + nameOf(main, focused(main)));
     if (HWND box = messageBox(main))
@@ -482,7 +482,7 @@ int run(const std::vector<std::string>& args)
     if (!target)
         return notFound;
     if (command == "text") {
-        print(escaped(windowText(target)));
+        print(escaped(remoteText(target)));
         return found;
     }
     if (command == "center") {
