@@ -3,6 +3,8 @@
 #include "numtext/DecimalSeparator.h"
 #include "numtext/DisplayText.h"
 
+#include <cstdint>
+
 namespace numtext {
 
 // The magnitude of a non-zero finite double as 0.d1d2...d18 * 10^exponent,
@@ -17,6 +19,23 @@ struct EighteenDigits
     const char* digits() const { return buffer + 1; }
 };
 EighteenDigits eighteenDigits(double x);
+
+// The same 18 digits as one integer d1d2...d18, from 10^17 to 10^18 - 1.
+struct EighteenDigitInteger
+{
+    std::uint64_t digits;
+    int exponent;
+};
+
+// The two ways to the 18 digits, each exact where it answers; eighteenDigits
+// and realDisplay take the first and fall back on the second.
+//
+// From the product of the double with a 128-bit power of ten: false for an
+// exact tie at the 18th digit and for the rare inputs whose product lies too
+// close to halfway for the error bound of that power to decide.
+bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out);
+// std::to_chars, correct for every double.
+EighteenDigits eighteenDigitsByToChars(double x);
 
 // A double in the general format with 15 significant digits: fixed notation
 // for magnitudes from 0.0001 to below 10^15, "E" notation otherwise.
