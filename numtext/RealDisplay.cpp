@@ -2,6 +2,7 @@
 
 #include "numtext/PowersOfTen.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -17,10 +18,7 @@ namespace {
 
 constexpr int displayDigits = 15;
 constexpr int roughDigits = 18;
-constexpr std::uint64_t tenTo7 = 10000000;
-constexpr std::uint64_t tenTo14 = 100000000000000;
-constexpr std::uint64_t tenTo15 = 10 * tenTo14;
-constexpr std::uint64_t tenTo17 = 100 * tenTo15;
+constexpr std::uint64_t tenTo17 = 100000000000000000;
 constexpr std::uint64_t tenTo18 = 10 * tenTo17;
 
 using powers::Uint128;
@@ -48,16 +46,23 @@ ScaledValue scale(std::uint64_t m, int e, int k)
     return {z2 >> point, (z2 << (64 - point)) | (z1 >> point)};
 }
 
-// The value of eight digits below 10^8 as their eight digit values, the most
-// significant digit first in memory: halves, then quarters, then bytes,
-// each lane divided by a multiplication.
-std::uint64_t digitBytes(std::uint64_t v)
+// The digit values of 0 to 99 as byte pairs, the tens first in memory.
+constexpr std::array<std::uint16_t, 100> digitPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (int i = 0; i < 100; ++i)
+        pairs[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>((i % 10) << 8 | i / 10);
+    return pairs;
+}();
+
+// Two groups of four digits, each below 10^4, as their eight digit values,
+// the most significant digit first in memory.
+std::uint64_t digitBytes(std::uint64_t firstGroup, std::uint64_t secondGroup)
 {
-    std::uint64_t y = (v / 10000) | ((v % 10000) << 32);
-    std::uint64_t q = ((y * 10486) >> 20) & 0x0000007F0000007Full; // lanes below 10^4, / 100
-    y = ((y - q * 100) << 16) | q;
-    q = ((y * 103) >> 10) & 0x000F000F000F000Full; // lanes below 100, / 10
-    return ((y - q * 10) << 8) | q;
+    const std::uint64_t a = firstGroup / 100;
+    const std::uint64_t b = secondGroup / 100;
+    return std::uint64_t{digitPairs[a]} | std::uint64_t{digitPairs[firstGroup - a * 100]} << 16 |
+           std::uint64_t{digitPairs[b]} << 32 |
+           std::uint64_t{digitPairs[secondGroup - b * 100]} << 48;
 }
 
 constexpr std::uint64_t asciiZeros = 0x3030303030303030ull;
@@ -68,34 +73,8 @@ int lastNonZeroByte(std::uint64_t w)
     return (63 - std::countl_zero(w)) / 8;
 }
 
-EighteenDigitInteger toInteger(const EighteenDigits& text)
-{
-    std::uint64_t digits = 0;
-    for (int i = 0; i < roughDigits; ++i)
-        digits = digits * 10 + static_cast<std::uint64_t>(text.digits()[i] - '0');
-    return {digits, text.exponent};
-}
-
-EighteenDigitInteger eighteenDigitInteger(double x)
-{
-    EighteenDigitInteger out;
-    if (!eighteenDigitsByProduct(x, out))
-        out = toInteger(eighteenDigitsByToChars(x));
-    return out;
-}
-
-// The E of 0.d1d2... * 10^E from the "[+-]x" that to_chars writes.
-int roughExponent(const char* sign, const char* end)
-{
-    int value = 0;
-    for (const char* e = sign + 1; e < end; ++e)
-        value = value * 10 + (*e - '0');
-    return (*sign == '-' ? -value : value) + 1;
-}
-
-} // namespace
-
-bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out)
+// Inline here, so that the display keeps the result in registers.
+inline bool byProduct(double x, EighteenDigitInteger& out)
 {
     // Why this is exact: the table's 128-bit significand of 10^k is at most
     // one unit below the exact one, so the product with the 64-bit m is at
@@ -107,15 +86,16 @@ bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out)
     // Exact ties land on 2^63 and go to to_chars with the undecidable rest.
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
     const auto biased = static_cast<int>(bits >> 52);
-    std::uint64_t m = bits & 0x000FFFFFFFFFFFFFull;
-    int e = -1074; // x = m * 2^e
-    if (biased != 0) {
-        m |= std::uint64_t{1} << 52;
-        e = biased - 1075;
+    std::uint64_t m; // x = m * 2^(e - 63), m normalised to 64 bits
+    int e;           // floor(log2 x)
+    if (biased != 0) [[likely]] {
+        m = (bits << 11) | (std::uint64_t{1} << 63);
+        e = biased - 1023;
+    } else {
+        const int shift = std::countl_zero(bits);
+        m = bits << shift;
+        e = -1074 + 63 - shift;
     }
-    const int shift = std::countl_zero(m);
-    m <<= shift;
-    e += 63 - shift; // now floor(log2 x)
 
     // 2^e <= x < 2^(e+1) gives 10^17 <= x * 10^k < 2 * 10^18; above 10^18
     // one power less brings it to [10^17, 2 * 10^17).
@@ -133,6 +113,38 @@ bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out)
         ++out.exponent;
     }
     return true;
+}
+
+EighteenDigitInteger toInteger(const EighteenDigits& text)
+{
+    std::uint64_t digits = 0;
+    for (int i = 0; i < roughDigits; ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(text.digits()[i] - '0');
+    return {digits, text.exponent};
+}
+
+EighteenDigitInteger eighteenDigitInteger(double x)
+{
+    EighteenDigitInteger out;
+    if (!byProduct(x, out)) [[unlikely]]
+        out = toInteger(eighteenDigitsByToChars(x));
+    return out;
+}
+
+// The E of 0.d1d2... * 10^E from the "[+-]x" that to_chars writes.
+int roughExponent(const char* sign, const char* end)
+{
+    int value = 0;
+    for (const char* e = sign + 1; e < end; ++e)
+        value = value * 10 + (*e - '0');
+    return (*sign == '-' ? -value : value) + 1;
+}
+
+} // namespace
+
+bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out)
+{
+    return byProduct(x, out);
 }
 
 EighteenDigits eighteenDigitsByToChars(double x)
@@ -169,40 +181,49 @@ std::ostream& operator<<(std::ostream& out, const DisplayText& text)
 
 DisplayText realDisplay(double x, DecimalSeparator separator)
 {
-    if (std::isnan(x))
-        return DisplayText("NAN");
-    if (std::isinf(x))
-        return DisplayText(x < 0 ? "-INF" : "INF");
-    if (x == 0)
-        return DisplayText("0");
+    // One named result on every path, so that it is built in place.
+    DisplayText out;
+    // Zeros, infinities and not-a-numbers in one test of the bits: their
+    // magnitudes lie below the smallest subnormal or above the largest double.
+    const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
+    if (magnitude - 1 >= 0x7FEFFFFFFFFFFFFFull) [[unlikely]] {
+        out = DisplayText(std::isnan(x) ? "NAN" : x == 0 ? "0" : x < 0 ? "-INF" : "INF");
+        return out;
+    }
 
     const EighteenDigitInteger rough = eighteenDigitInteger(x);
     int exponent = rough.exponent;
 
-    // Cut to 15 digits, a tie broken away from zero on the 18-digit string.
-    std::uint64_t shown = rough.digits / 1000;
-    if (rough.digits % 1000 >= 500 && ++shown == tenTo15) {
-        shown = tenTo14;
+    // Cut to 15 digits, a tie broken away from zero on the 18-digit string:
+    // d16 >= 5 carries into d15; a carry past d1 leaves 10^14.
+    std::uint64_t rounded = rough.digits + 500;
+    if (rounded >= tenTo18) [[unlikely]] {
+        rounded = tenTo17;
         ++exponent;
     }
 
-    // The 15 digits as 8 + 7, without their trailing zeros; d1 is never zero.
-    const std::uint64_t first = digitBytes(shown / tenTo7);
-    const std::uint64_t rest = digitBytes(shown % tenTo7) >> 8;
+    // d1 to d15 in groups of four (the last one filled up with a zero digit),
+    // each taken from its own quotient, so that no division waits for another.
+    const std::uint64_t upTo4 = rounded / 100000000000000;
+    const std::uint64_t upTo8 = rounded / 10000000000;
+    const std::uint64_t upTo12 = rounded / 1000000;
+    const std::uint64_t upTo15 = rounded / 1000;
+    const std::uint64_t first = digitBytes(upTo4, upTo8 - upTo4 * 10000);
+    const std::uint64_t rest = digitBytes(upTo12 - upTo8 * 10000, (upTo15 - upTo12 * 1000) * 10);
+    // The number of digits without the trailing zeros; d1 is never zero.
     const int count = rest ? 8 + lastNonZeroByte(rest) + 1 : lastNonZeroByte(first) + 1;
-    // Padded so that every piece below can be read as one 16-byte block.
-    char digits[32] = {};
-    const std::uint64_t words[2] = {first + asciiZeros, rest + asciiZeros};
-    std::memcpy(digits, words, sizeof words);
+    const Uint128 digits = (static_cast<Uint128>(rest + asciiZeros) << 64) | (first + asciiZeros);
 
-    // Pieces are copied in fixed 16-byte blocks and the pointer moved by the
-    // real length: the buffer has the slack, and fixed-size copies avoid the
-    // size-dependent branches that rotating inputs mispredict.
-    DisplayText out;
+    // Every piece is stored as a fixed 16-byte block taken from the digits
+    // in registers, and the pointer moved by the real length: the buffer has
+    // the slack, fixed-size stores avoid the size-dependent branches that
+    // rotating inputs mispredict, and no load has to wait for narrower
+    // stores to the same bytes.
     char* const buf = out.data();
     char* p = buf;
-    const auto put = [&p](const char* from, int n) {
-        std::memcpy(p, from, 16);
+    const auto put = [&p, digits](int from, int n) {
+        const Uint128 piece = digits >> (8 * from);
+        std::memcpy(p, &piece, 16);
         p += n;
     };
     const std::string_view sep = separator.text();
@@ -210,29 +231,29 @@ DisplayText realDisplay(double x, DecimalSeparator separator)
         std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
         p += sep.size();
     };
-    if (x < 0)
+    if (std::signbit(x))
         *p++ = '-';
     if (exponent >= 1 && exponent <= displayDigits) {
         if (count <= exponent) {
-            put(digits, count);
+            put(0, count);
             std::memset(p, '0', 16);
             p += exponent - count;
         } else {
-            put(digits, exponent);
+            put(0, exponent);
             putSeparator();
-            put(digits + exponent, count - exponent);
+            put(exponent, count - exponent);
         }
     } else if (exponent >= -3 && exponent <= 0) {
         *p++ = '0';
         putSeparator();
         std::memset(p, '0', 4);
         p -= exponent;
-        put(digits, count);
+        put(0, count);
     } else {
-        put(digits, 1);
+        put(0, 1);
         if (count > 1) {
             putSeparator();
-            put(digits + 1, count - 1);
+            put(1, count - 1);
         }
         *p++ = 'E';
         p = std::to_chars(p, buf + DisplayText::capacity, exponent - 1).ptr;
