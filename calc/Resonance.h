@@ -20,6 +20,18 @@ std::string domainErrorMessage();
 double resonanceFrequency(double inductance, double capacitance,
                           const DomainErrorHandler& onDomainError);
 
+// The two ways to the frequency; resonanceFrequency takes the first where it
+// answers and the second otherwise.
+//
+// In SSE2 doubles, each operation with its exact error term (FMA): false on
+// a processor without FMA, for inputs that fault, reach the domain error, a
+// subnormal or the edge of the double range, and where the x87's rounding to
+// 64 bits and then to 53 could give another double than one rounding.
+bool resonanceFrequencyByFma(double inductance, double capacitance, double& kilohertz);
+// The x87 chain itself, with every fault and the domain-error handler.
+double resonanceFrequencyByX87(double inductance, double capacitance,
+                               const DomainErrorHandler& onDomainError);
+
 // The texts of the inductance and capacitance fields to the text of the
 // frequency field. Each input is converted and narrowed before the next.
 numtext::DisplayText resonanceCalculation(std::string_view inductance, std::string_view capacitance,
