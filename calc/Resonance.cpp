@@ -1,12 +1,11 @@
 #include "calc/Resonance.h"
 
 #include "calc/CheckedArithmetic.h"
+#include "calc/DoubleRounding.h"
 #include "numtext/RealDisplay.h"
 #include "numtext/RealEntry.h"
 #include "resources/GermanStrings.h"
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 namespace calc {
@@ -15,77 +14,25 @@ namespace {
 // Each quantity is formed in extended precision and stored as a double at
 // once; these double roundings decide the last hertz.
 constexpr double tenDigitPi = 3.141592654;
-// The extended value nearest to 0.001, slightly below it: multiplying by it
-// is not the same as dividing by 1000.
-constexpr long double thousandth = 0.001L;
-// The same value as a sum of two doubles, exactly: 64 bits fit in 53 + 11.
-constexpr double thousandthHigh = static_cast<double>(thousandth);
-constexpr double thousandthLow = static_cast<double>(thousandth - thousandthHigh);
-static_assert(static_cast<long double>(thousandthHigh) + thousandthLow == thousandth);
+using doubleRounding::thousandth;
 
-// The FMA path and why it is exact.
-//
-// The x87 rounds the exact result v of each operation to 64 bits and then to
-// 53. That gives another double than rounding v once only when the first
-// rounding lands on a midpoint between two doubles, that is when v lies
-// within half a 64-bit unit, 2^-12 of a 53-bit unit, of such a midpoint.
-// SSE2 rounds v once to r, and an FMA gives the error v - r exactly (or, for
-// the root and the quotient, the residual from which it follows to within a
-// tiny fraction of a unit). Whenever that error stays below half a unit of r
-// less 2^-11 of a unit, v is far from every midpoint and both ways give r.
-// Below a power of two the unit halves, so a power of two with any error
-// goes to the x87 too. Products from 2^-900 to 2^1000 keep every later value
-// and error term normal, so no underflow disturbs any of this; everything
-// else (zero, subnormal and negative products, overflow, not-a-number) goes
-// to the x87 path, which raises the faults and calls the domain-error
-// handler in their order.
-
-// 2^-53 - 2^-63: half a unit of the last place less 2^-11 of a unit, for a
-// value scaled to its power of two.
-constexpr double nearHalf = 0x1p-53 - 0x1p-63;
-
-[[gnu::target("fma")]] inline double powerOfTwoBelow(double x)
-{
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & 0x7FF0000000000000ull);
-}
-
-// Whether the exact result r + error of an operation may round otherwise on
-// the x87; errorScale turns the error into one of r (1 for sums and
-// products, the divisor for a quotient, 2r for a square root).
-[[gnu::target("fma")]] inline bool nearMidpoint(double r, double error, double errorScale)
-{
-    const double power = powerOfTwoBelow(r);
-    return error != 0 && (r == power || std::fabs(error) >= errorScale * power * nearHalf);
-}
-
-[[gnu::target("fma")]] inline double product(double a, double b, bool& near)
-{
-    const double r = a * b;
-    near |= nearMidpoint(r, std::fma(a, b, -r), 1);
-    return r;
-}
-
+// The x87 chain below, operation by operation, in SSE2 doubles; false where
+// one of its results may differ or the inputs lie outside its range.
 [[gnu::target("fma")]] bool frequencyByFma(double inductance, double capacitance, double& out)
 {
+    namespace x87 = doubleRounding;
     const double twoPi = 2 * tenDigitPi;
     bool near = false;
-    const double product = calc::product(inductance, capacitance, near);
-    if (!(product >= 0x1p-900 && product <= 0x1p1000))
+    const double product = x87::product(inductance, capacitance, near);
+    // Zero, subnormal, negative, overflowing and not-a-number products all
+    // fail this, and the x87 path raises their faults in order.
+    if (!(product >= x87::smallestProduct && product <= x87::largestProduct))
         return false;
-    const double root = std::sqrt(product);
-    near |= nearMidpoint(root, std::fma(-root, root, product), 2 * root);
-    const double period = calc::product(twoPi, root, near);
-    const double gigahertz = 1 / period;
-    near |= nearMidpoint(gigahertz, std::fma(-gigahertz, period, 1), period);
-    const double hertz = calc::product(gigahertz, 1e9, near);
-    const double wholeHertz = std::trunc(hertz);
-    // wholeHertz times the extended thousandth, as high part plus tail; the
-    // tail's own rounding errors lie far below the margin of nearMidpoint.
-    const double high = wholeHertz * thousandthHigh;
-    const double tail = std::fma(wholeHertz, thousandthHigh, -high) + wholeHertz * thousandthLow;
-    const double kilohertz = high + tail;
-    near |= nearMidpoint(kilohertz, (high - kilohertz) + tail, 1);
-    out = kilohertz;
+    const double root = x87::squareRoot(product, near);
+    const double period = x87::product(twoPi, root, near);
+    const double gigahertz = x87::reciprocal(period, near);
+    const double hertz = x87::product(gigahertz, 1e9, near);
+    out = x87::productWithThousandth(std::trunc(hertz), near);
     return !near;
 }
 
@@ -98,7 +45,7 @@ std::string domainErrorMessage()
 
 bool resonanceFrequencyByFma(double inductance, double capacitance, double& kilohertz)
 {
-    return __builtin_cpu_supports("fma") && frequencyByFma(inductance, capacitance, kilohertz);
+    return doubleRounding::available() && frequencyByFma(inductance, capacitance, kilohertz);
 }
 
 double resonanceFrequencyByX87(double inductance, double capacitance,
