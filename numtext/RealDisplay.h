@@ -41,5 +41,8 @@ EighteenDigits eighteenDigitsByToChars(double x);
 // for magnitudes from 0.0001 to below 10^15, "E" notation otherwise.
 // Never fails.
 DisplayText realDisplay(double x, DecimalSeparator separator);
+// The same text from the characters of eighteenDigitsByToChars, rounded and
+// laid out digit by digit: the reference for realDisplay.
+DisplayText realDisplayByToChars(double x, DecimalSeparator separator);
 
 } // namespace numtext
