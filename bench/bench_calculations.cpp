@@ -127,6 +127,45 @@ void BM_RealDisplay(benchmark::State& state)
 }
 BENCHMARK(BM_RealDisplay);
 
+// Exact 18-digit ties (m * 2^-s with the 19 digits of m * 5^s): the display
+// leaves their digits to std::to_chars.
+void BM_RealDisplayFallback(benchmark::State& state)
+{
+    constexpr std::array<double, 8> ties{1000000000000000.125,
+                                         145094770531656.8125,
+                                         215540710281589.0625,
+                                         50747351752872.84375,
+                                         1100760439069169.125,
+                                         1067983603422715.625,
+                                         0x1p-27,
+                                         0x1p-26};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numtext::realDisplay(ties[i++ % ties.size()], comma));
+}
+BENCHMARK(BM_RealDisplayFallback);
+
+// The resonance chain alone on the doubles of the resonance inputs:
+// /0 as the calculation runs it (FMA where it answers), /1 the x87 chain
+// that every input the FMA path refuses takes.
+void BM_ResonanceChain(benchmark::State& state)
+{
+    std::array<std::array<double, 2>, 8> inputs{};
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        inputs[i] = {
+            static_cast<double>(numtext::realEntry(resonanceInputs[i].inductance, comma)),
+            static_cast<double>(numtext::realEntry(resonanceInputs[i].capacitance, comma))};
+    const calc::DomainErrorHandler ignore = [](std::string_view) {};
+    const bool x87 = state.range(0) == 1;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& in = inputs[i++ % inputs.size()];
+        benchmark::DoNotOptimize(x87 ? calc::resonanceFrequencyByX87(in[0], in[1], ignore)
+                                     : calc::resonanceFrequency(in[0], in[1], ignore));
+    }
+}
+BENCHMARK(BM_ResonanceChain)->Arg(0)->Arg(1);
+
 void BM_CoilArithmetic(benchmark::State& state)
 {
     std::size_t i = 0;

@@ -17,6 +17,7 @@ runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchma
 def ratio(calc, base, target):
     r = runs[calc + "_median"] / runs[base + "_median"]
     print(f"{calc}: {r:.2f} x {base} (target <= {target})  {'met' if r <= target else 'NOT met'}")
-ratio("BM_CoilCalculation", "BM_ToChars17/0", 1.5)
-ratio("BM_ResonanceCalculation", "BM_ToChars17/1", 2.0)
+ratio("BM_RealDisplay", "BM_ToChars17/0", 0.4)
+ratio("BM_CoilCalculation", "BM_ToChars17/0", 0.9)
+ratio("BM_ResonanceCalculation", "BM_ToChars17/1", 1.3)
 PY

@@ -52,11 +52,13 @@ constexpr double nearHalf = 0x1p-53 - 0x1p-63;
     return error != 0 && (r == power || std::fabs(error) >= errorScale * power * nearHalf);
 }
 
-// a * b.
+// a * b. A product that is a midpoint itself, as products of short numbers
+// often are, is a tie for both ways alike and goes to the even neighbour.
 [[gnu::target("fma")]] inline double product(double a, double b, bool& near)
 {
     const double r = a * b;
-    near |= nearMidpoint(r, std::fma(a, b, -r), 1);
+    const double error = std::fma(a, b, -r);
+    near |= nearMidpoint(r, error, 1) && std::fabs(error) != powerOfTwoBelow(r) * 0x1p-53;
     return r;
 }
 

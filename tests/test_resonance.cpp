@@ -274,10 +274,11 @@ std::uint64_t partnerNearMidpoint(std::uint64_t a, std::int64_t offset, std::mt1
 }
 
 // Offsets from the midpoint in units of 2^-53 of the last place: the x87 may
-// differ up to half a 64-bit unit (2^41), the FMA path steps aside up to 2^42.
+// differ up to half a 64-bit unit (2^41), the FMA path steps aside up to 2^42
+// except on the midpoint itself.
 constexpr std::int64_t nearOffsets[] = {0,
-                                        1,
-                                        -1,
+                                        std::int64_t{1} << 12,
+                                        -(std::int64_t{1} << 12),
                                         std::int64_t{1} << 40,
                                         -(std::int64_t{1} << 40),
                                         std::int64_t{1} << 41,
@@ -360,8 +361,11 @@ TEST(ResonanceFmaPath, AgreesWithX87NextToMidpointsOfTheNarrowedProducts)
                 x87Differs += static_cast<double>(static_cast<long double>(l) * c) != l * c;
                 const std::uint64_t before = products.nearMidpoint;
                 products.check(l, c);
-                if (withinX87Reach(offset)) {
+                // A midpoint itself is the same tie both ways.
+                if (offset != 0 && withinX87Reach(offset)) {
                     EXPECT_EQ(products.nearMidpoint, before + 1) << "offset " << offset;
+                } else if (offset == 0) {
+                    EXPECT_EQ(products.nearMidpoint, before);
                 }
             }
             const std::uint64_t r = partnerNearMidpoint(significandOf(twoPi), offset, rng);
