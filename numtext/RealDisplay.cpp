@@ -56,10 +56,11 @@ constexpr std::array<std::uint16_t, 100> digitPairs = [] {
 
 // Two groups of four digits, each below 10^4, as their eight digit values,
 // the most significant digit first in memory.
-std::uint64_t digitBytes(std::uint64_t firstGroup, std::uint64_t secondGroup)
+std::uint64_t digitBytes(std::uint32_t firstGroup, std::uint32_t secondGroup)
 {
-    const std::uint64_t a = firstGroup / 100;
-    const std::uint64_t b = secondGroup / 100;
+    // g / 100 as (g * 5243) >> 19, exact below 43699, in 32 bits.
+    const std::uint32_t a = (firstGroup * 5243) >> 19;
+    const std::uint32_t b = (secondGroup * 5243) >> 19;
     return std::uint64_t{digitPairs[a]} | std::uint64_t{digitPairs[firstGroup - a * 100]} << 16 |
            std::uint64_t{digitPairs[b]} << 32 |
            std::uint64_t{digitPairs[secondGroup - b * 100]} << 48;
@@ -228,8 +229,13 @@ DisplayText realDisplay(double x, DecimalSeparator separator)
     const std::uint64_t upTo8 = rounded / 10000000000;
     const std::uint64_t upTo12 = rounded / 1000000;
     const std::uint64_t upTo15 = rounded / 1000;
-    const std::uint64_t first = digitBytes(upTo4, upTo8 - upTo4 * 10000);
-    const std::uint64_t rest = digitBytes(upTo12 - upTo8 * 10000, (upTo15 - upTo12 * 1000) * 10);
+    const auto group = [](std::uint64_t upTo, std::uint64_t before, std::uint32_t scale) {
+        return static_cast<std::uint32_t>(upTo) - static_cast<std::uint32_t>(before) * scale;
+    };
+    const std::uint64_t first =
+        digitBytes(static_cast<std::uint32_t>(upTo4), group(upTo8, upTo4, 10000));
+    const std::uint64_t rest =
+        digitBytes(group(upTo12, upTo8, 10000), group(upTo15, upTo12, 1000) * 10);
     // The number of digits without the trailing zeros; d1 is never zero.
     const int count = rest ? 8 + lastNonZeroByte(rest) + 1 : lastNonZeroByte(first) + 1;
     const Uint128 digits = (static_cast<Uint128>(rest + asciiZeros) << 64) | (first + asciiZeros);
