@@ -70,11 +70,11 @@ constexpr double nearHalf = 0x1p-53 - 0x1p-63;
     return r;
 }
 
-// 1 / x for x > 0: 1 - r * x is (s - r) * x for the exact quotient s.
-[[gnu::target("fma")]] inline double reciprocal(double x, bool& near)
+// a / b for a >= 0, b > 0: a - r * b is (s - r) * b for the exact quotient s.
+[[gnu::target("fma")]] inline double quotient(double a, double b, bool& near)
 {
-    const double r = 1 / x;
-    near |= nearMidpoint(r, std::fma(-r, x, 1), x);
+    const double r = a / b;
+    near |= nearMidpoint(r, std::fma(-r, b, a), b);
     return r;
 }
 

@@ -6,6 +6,8 @@
 #include "numtext/RealEntry.h"
 #include "resources/GermanStrings.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 
 namespace calc {
@@ -30,13 +32,57 @@ using doubleRounding::thousandth;
         return false;
     const double root = x87::squareRoot(product, near);
     const double period = x87::product(twoPi, root, near);
-    const double gigahertz = x87::reciprocal(period, near);
+    const double gigahertz = x87::quotient(1, period, near);
     const double hertz = x87::product(gigahertz, 1e9, near);
     out = x87::productWithThousandth(std::trunc(hertz), near);
     return !near;
 }
 
+// Ten to the powers 0 to 22, each exact as a double.
+constexpr auto exactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double p = 1;
+    for (double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The real entry's value of a short text, N * 10^k or N / 10^-k rounded to
+// 64 bits, then narrowed: with N below 2^53 and |k| at most 22 both operands
+// are exact doubles, and no result can leave the double range.
+[[gnu::target("fma")]] bool entryByFma(const numtext::ShortDecimal& text, double& out)
+{
+    if (text.digits >= (std::uint64_t{1} << 53) || text.exponent < -22 || text.exponent > 22)
+        return false;
+    const auto n = static_cast<double>(text.digits);
+    const double power = exactPowersOfTen[static_cast<std::size_t>(
+        text.exponent < 0 ? -text.exponent : text.exponent)];
+    bool near = false;
+    const double value = text.exponent < 0 ? doubleRounding::quotient(n, power, near)
+                                           : doubleRounding::product(n, power, near);
+    out = text.negative ? -value : value;
+    return !near;
+}
+
 } // namespace
+
+bool narrowedRealEntryByFma(std::string_view text, numtext::DecimalSeparator separator,
+                            double& value)
+{
+    numtext::ShortDecimal decimal;
+    return numtext::shortDecimal(text, separator, decimal) && doubleRounding::available() &&
+           entryByFma(decimal, value);
+}
+
+double narrowedRealEntry(std::string_view text, numtext::DecimalSeparator separator)
+{
+    double value;
+    if (narrowedRealEntryByFma(text, separator, value))
+        return value;
+    return narrow(numtext::realEntry(text, separator));
+}
 
 std::string domainErrorMessage()
 {
@@ -83,8 +129,8 @@ numtext::DisplayText resonanceCalculation(std::string_view inductance, std::stri
                                           numtext::DecimalSeparator separator,
                                           const DomainErrorHandler& onDomainError)
 {
-    const double l = narrow(numtext::realEntry(inductance, separator));
-    const double c = narrow(numtext::realEntry(capacitance, separator));
+    const double l = narrowedRealEntry(inductance, separator);
+    const double c = narrowedRealEntry(capacitance, separator);
     return numtext::realDisplay(resonanceFrequency(l, c, onDomainError), separator);
 }
 

@@ -32,6 +32,14 @@ bool resonanceFrequencyByFma(double inductance, double capacitance, double& kilo
 double resonanceFrequencyByX87(double inductance, double capacitance,
                                const DomainErrorHandler& onDomainError);
 
+// A field text through the real entry, narrowed to a double at once:
+// EConvertError for a text that is not a real, EOverflow beyond the double
+// range. Short texts go by FMA where it answers, the rest the x87 way.
+double narrowedRealEntry(std::string_view text, numtext::DecimalSeparator separator);
+// The FMA way alone: false where the x87 way must decide.
+bool narrowedRealEntryByFma(std::string_view text, numtext::DecimalSeparator separator,
+                            double& value);
+
 // The texts of the inductance and capacitance fields to the text of the
 // frequency field. Each input is converted and narrowed before the next.
 numtext::DisplayText resonanceCalculation(std::string_view inductance, std::string_view capacitance,

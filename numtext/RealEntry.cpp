@@ -66,6 +66,16 @@ struct DigitRun
     }
 };
 
+struct Scanned
+{
+    bool negative = false;
+    bool significant = false;     // a digit other than 0
+    std::uint64_t whole = 0;      // N, while it has at most 19 digits
+    std::size_t leadingZeros = 0; // zeros before the first significant digit
+    DigitRun digits;
+    std::int64_t k = 0;
+};
+
 // The correctly rounded value of digits[first, last) * 10^exponent, or
 // false when it exceeds the extended range.
 // At most extendedMaxDigits digits reach here, so this stays linear in the text.
@@ -98,33 +108,34 @@ bool nearestExtended(const DigitRun& digits, std::size_t first, std::size_t last
 
 } // namespace
 
-long double realEntry(std::string_view text, DecimalSeparator separator)
+namespace {
+
+// The text read up to its value: N is every digit read as one integer, the
+// value is N * 10^k. Throws for a text that is not a real.
+[[gnu::always_inline]] inline Scanned scan(std::string_view text, DecimalSeparator separator)
 {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* p = begin;
     while (p != end && *p == ' ')
         ++p;
-    bool negative = false;
+    Scanned out;
     if (p != end && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
+        out.negative = *p == '-';
         ++p;
     }
 
     // While scanning, N is gathered in 64 bits as long as it fits the fast path.
-    std::uint64_t whole = 0;
-    std::size_t leadingZeros = 0; // zeros before the first significant digit
-    bool significant = false;
     const auto scanDigits = [&](const char* from) {
         for (; from != end && isDigit(*from); ++from) {
-            significant = significant || *from != '0';
-            leadingZeros += !significant;
-            whole = whole * 10 + static_cast<std::uint64_t>(*from - '0');
+            out.significant = out.significant || *from != '0';
+            out.leadingZeros += !out.significant;
+            out.whole = out.whole * 10 + static_cast<std::uint64_t>(*from - '0');
         }
         return from;
     };
 
-    DigitRun digits;
+    DigitRun& digits = out.digits;
     const char* intEnd = scanDigits(p);
     digits.integer = std::string_view(p, static_cast<std::size_t>(intEnd - p));
     p = intEnd;
@@ -158,20 +169,29 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     if (p != end)
         invalidFloat(text);
 
-    // N is every digit read as one integer; the value is N * 10^k.
-    const std::int64_t k =
-        static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
+    out.k = static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
+    return out;
+}
+
+} // namespace
+
+long double realEntry(std::string_view text, DecimalSeparator separator)
+{
+    const Scanned scanned = scan(text, separator);
+    const bool negative = scanned.negative;
+    const DigitRun& digits = scanned.digits;
+    const std::int64_t k = scanned.k;
     const std::size_t total = digits.size();
-    if (!significant)
+    if (!scanned.significant)
         return negative ? -0.0L : 0.0L;
-    const std::size_t first = leadingZeros;
+    const std::size_t first = scanned.leadingZeros;
     const std::size_t digitsOfN = total - first;
 
     long double value;
     if (digitsOfN <= maxFastDigits && k >= -maxExactPower && k <= maxExactPower) {
         // Both operands are exact, so the one rounding of this operation
         // gives the nearest extended value.
-        const auto exact = static_cast<long double>(whole);
+        const auto exact = static_cast<long double>(scanned.whole);
         value = k >= 0 ? exact * exactPowersOfTen[k] : exact / exactPowersOfTen[-k];
         return negative ? -value : value;
     }
@@ -192,6 +212,16 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     if (!nearestExtended(digits, first, last, shifted, value))
         invalidFloat(text);
     return negative ? -value : value;
+}
+
+bool shortDecimal(std::string_view text, DecimalSeparator separator, ShortDecimal& out)
+{
+    const Scanned scanned = scan(text, separator);
+    if (scanned.digits.size() - scanned.leadingZeros > maxFastDigits)
+        return false;
+    out = {scanned.significant ? scanned.whole : 0, scanned.significant ? scanned.k : 0,
+           scanned.negative};
+    return true;
 }
 
 } // namespace numtext

@@ -417,7 +417,7 @@ TEST(ResonanceFmaPath, EachOperationStepsAsideWhereTheX87Differs)
         check(counts[0], r, near, static_cast<double>(std::sqrt(static_cast<long double>(x))),
               std::sqrt(x));
         near = false;
-        r = x87::reciprocal(x, near);
+        r = x87::quotient(1, x, near);
         check(counts[1], r, near, static_cast<double>(1 / static_cast<long double>(x)), 1 / x);
         near = false;
         r = x87::product(x, 1e9, near);
