@@ -20,9 +20,10 @@ struct Power
 };
 
 // A non-zero finite double x = m * 2^e with m normalised to 64 bits needs
-// x * 10^k in [10^17, 2 * 10^18), so k = 17 - floor(log10 x) or one less:
-// from 17 - 308 - 1 for the largest doubles to 17 + 324 for the smallest.
-constexpr int minExponent = -291;
+// x * 10^k in [10^(n-1), 2 * 10^n) for n = 15 and 18 digits, so k = n - 1 -
+// floor(log10 x) or one less: from 14 - 308 - 1 for the largest doubles to
+// 17 + 324 for the smallest.
+constexpr int minExponent = -295;
 constexpr int maxExponent = 341;
 
 // floor(k * log2(10)), exact for |k| <= 1233 (the table's generation below

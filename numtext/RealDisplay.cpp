@@ -18,32 +18,126 @@ namespace {
 
 constexpr int displayDigits = 15;
 constexpr int roughDigits = 18;
-constexpr std::uint64_t tenTo17 = 100000000000000000;
+constexpr std::uint64_t tenTo15 = 1000000000000000;
+constexpr std::uint64_t tenTo17 = 100 * tenTo15;
 constexpr std::uint64_t tenTo18 = 10 * tenTo17;
 
 using powers::Uint128;
 
-// x * 10^k for a double x = m * 2^(e - 63) with m normalised to 64 bits, and
-// 10^k from the table: the integer part and the first 64 bits of the fraction.
+// A positive finite double as m * 2^(e - 63), m normalised to 64 bits, so
+// that e = floor(log2 x).
+struct Binary
+{
+    std::uint64_t m;
+    int e;
+};
+
+Binary binary(double x)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased != 0) [[likely]]
+        return {(bits << 11) | (std::uint64_t{1} << 63), biased - 1023};
+    const int shift = std::countl_zero(bits);
+    return {bits << shift, -1074 + 63 - shift};
+}
+
+// x * 10^k with 10^(n-1) <= x * 10^k < 10^n: its integer part and the first
+// 64 bits of its fraction.
+//
+// Why the fraction decides: the table's 128-bit significand of 10^k is at
+// most one unit below the exact one, so the product with the 64-bit m is at
+// most 2^64 units below m * 10^k, and those units lie at least 130 bits
+// below the binary point (140 for 15 digits): the computed fraction is low
+// by less than 1/4 of its 64th bit, and the exact one lies in [fraction,
+// fraction + 1.25) units of 2^-64. When it reaches the next integer, the
+// value rounds up anyway.
 struct ScaledValue
 {
     std::uint64_t integer;
     std::uint64_t fraction;
 };
 
-ScaledValue scale(std::uint64_t m, int e, int k)
+ScaledValue scale(Binary x, int k)
 {
     const powers::Power& p = powers::of(k);
-    const Uint128 high = static_cast<Uint128>(m) * p.high;
-    const Uint128 low = static_cast<Uint128>(m) * p.low;
+    const Uint128 high = static_cast<Uint128>(x.m) * p.high;
+    const Uint128 low = static_cast<Uint128>(x.m) * p.low;
     // The 192-bit product z2:z1:z0; z0 only bounds the error and is not needed.
     const Uint128 upper = high + static_cast<std::uint64_t>(low >> 64);
     const auto z2 = static_cast<std::uint64_t>(upper >> 64);
     const auto z1 = static_cast<std::uint64_t>(upper);
-    // The binary point lies `point` bits above the product's lowest bit;
-    // 10^17 <= x * 10^k < 2^61 puts it 3 to 7 bits into z2.
-    const int point = 190 - e - powers::floorLog2Pow10(k) - 128;
+    // The binary point lies `point` bits into z2: 2 to 7 for 18 digits, 12
+    // to 17 for 15.
+    const int point = 190 - x.e - powers::floorLog2Pow10(k) - 128;
     return {z2 >> point, (z2 << (64 - point)) | (z1 >> point)};
+}
+
+template <int digits> ScaledValue scaleTo(Binary x, int& k)
+{
+    constexpr std::uint64_t limit = [] {
+        std::uint64_t p = 1;
+        for (int i = 0; i < digits; ++i)
+            p *= 10;
+        return p;
+    }();
+    // 2^e <= x < 2^(e+1) gives 10^(n-1) <= x * 10^k < 2 * 10^n; above 10^n
+    // one power less brings it into range.
+    k = digits - 1 - powers::floorLog10Pow2(x.e);
+    ScaledValue v = scale(x, k);
+    if (v.integer >= limit)
+        v = scale(x, --k);
+    return v;
+}
+
+// The two ways to the 18 digits are inline here, so that the display keeps
+// their results in registers.
+inline bool byProduct(double x, EighteenDigitInteger& out)
+{
+    // Unless the fraction's first 64 bits are 2^63 - 1 or 2^63, the exact
+    // value lies on the same side of halfway. Exact ties land on 2^63 and go
+    // to to_chars with the undecidable rest.
+    int k;
+    const ScaledValue v = scaleTo<roughDigits>(binary(x), k);
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    if (v.fraction - (half - 1) <= 1)
+        return false;
+    out.digits = v.integer + (v.fraction > half);
+    out.exponent = roughDigits - k;
+    if (out.digits == tenTo18) {
+        out.digits = tenTo17;
+        ++out.exponent;
+    }
+    return true;
+}
+
+// The 15 digits that the display shows, with their exponent, before the
+// trailing zeros are dropped.
+struct FifteenDigits
+{
+    std::uint64_t digits;
+    int exponent;
+};
+
+// The 15-digit rule straight from x * 10^k with 15 integer digits: the
+// 18-digit rounding of it is N * 1000 plus the rounded 1000 * fraction,
+// which reaches d16 >= 5 exactly when 1000 * fraction >= 499.5 (a tie there
+// goes to the even 500). So the 15 digits are N, plus one when the fraction
+// reaches 0.4995. That threshold lies 0.192 units of 2^-64 above an integer
+// t, farther than the error of the fraction (below 2^-12 units here), so
+// only a fraction of t is undecided; an 18-digit tie is such a case.
+inline bool fifteenByProduct(double x, FifteenDigits& out)
+{
+    constexpr Uint128 scaledThreshold = static_cast<Uint128>(999) << 64;
+    constexpr auto threshold = static_cast<std::uint64_t>(scaledThreshold / 2000);
+    static_assert(scaledThreshold % 2000 * 4096 > 2000, "the threshold's part above t");
+    int k;
+    const ScaledValue v = scaleTo<displayDigits>(binary(x), k);
+    if (v.fraction == threshold) [[unlikely]]
+        return false;
+    out.digits = v.integer + (v.fraction > threshold);
+    out.exponent = displayDigits - k;
+    return true;
 }
 
 // The digit values of 0 to 99 as byte pairs, the tens first in memory.
@@ -72,48 +166,6 @@ constexpr std::uint64_t asciiZeros = 0x3030303030303030ull;
 int lastNonZeroByte(std::uint64_t w)
 {
     return (63 - std::countl_zero(w)) / 8;
-}
-
-// Inline here, so that the display keeps the result in registers.
-inline bool byProduct(double x, EighteenDigitInteger& out)
-{
-    // Why this is exact: the table's 128-bit significand of 10^k is at most
-    // one unit below the exact one, so the product with the 64-bit m is at
-    // most 2^64 units below m * 10^k, and those units lie at least 131 bits
-    // below the binary point: the computed fraction is low by less than 1/8
-    // of its 64th bit. Unless its first 64 bits are 2^63 - 1 or 2^63, the
-    // exact value therefore lies on the same side of halfway, and the
-    // integer part carries only when the fraction rounds up anyway.
-    // Exact ties land on 2^63 and go to to_chars with the undecidable rest.
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
-    const auto biased = static_cast<int>(bits >> 52);
-    std::uint64_t m; // x = m * 2^(e - 63), m normalised to 64 bits
-    int e;           // floor(log2 x)
-    if (biased != 0) [[likely]] {
-        m = (bits << 11) | (std::uint64_t{1} << 63);
-        e = biased - 1023;
-    } else {
-        const int shift = std::countl_zero(bits);
-        m = bits << shift;
-        e = -1074 + 63 - shift;
-    }
-
-    // 2^e <= x < 2^(e+1) gives 10^17 <= x * 10^k < 2 * 10^18; above 10^18
-    // one power less brings it to [10^17, 2 * 10^17).
-    int k = 17 - powers::floorLog10Pow2(e);
-    ScaledValue v = scale(m, e, k);
-    if (v.integer >= tenTo18)
-        v = scale(m, e, --k);
-    constexpr std::uint64_t half = std::uint64_t{1} << 63;
-    if (v.fraction - (half - 1) <= 1)
-        return false;
-    out.digits = v.integer + (v.fraction > half);
-    out.exponent = roughDigits - k;
-    if (out.digits == tenTo18) {
-        out.digits = tenTo17;
-        ++out.exponent;
-    }
-    return true;
 }
 
 EighteenDigitInteger toInteger(const EighteenDigits& text)
@@ -212,23 +264,27 @@ DisplayText realDisplay(double x, DecimalSeparator separator)
         return out;
     }
 
-    const EighteenDigitInteger rough = eighteenDigitInteger(x);
-    int exponent = rough.exponent;
-
-    // Cut to 15 digits, a tie broken away from zero on the 18-digit string:
-    // d16 >= 5 carries into d15; a carry past d1 leaves 10^14.
-    std::uint64_t rounded = rough.digits + 500;
-    if (rounded >= tenTo18) [[unlikely]] {
-        rounded = tenTo17;
+    FifteenDigits shown;
+    if (!fifteenByProduct(x, shown)) [[unlikely]] {
+        // Cut the 18 digits to 15, a tie broken away from zero on the
+        // 18-digit string: d16 >= 5 carries into d15.
+        const EighteenDigitInteger rough = eighteenDigitInteger(x);
+        shown = {(rough.digits + 500) / 1000, rough.exponent};
+    }
+    int exponent = shown.exponent;
+    // A carry past d1 leaves 10^14.
+    std::uint64_t rounded = shown.digits;
+    if (rounded >= tenTo15) [[unlikely]] {
+        rounded = tenTo15 / 10;
         ++exponent;
     }
 
     // d1 to d15 in groups of four (the last one filled up with a zero digit),
     // each taken from its own quotient, so that no division waits for another.
-    const std::uint64_t upTo4 = rounded / 100000000000000;
-    const std::uint64_t upTo8 = rounded / 10000000000;
-    const std::uint64_t upTo12 = rounded / 1000000;
-    const std::uint64_t upTo15 = rounded / 1000;
+    const std::uint64_t upTo4 = rounded / 100000000000;
+    const std::uint64_t upTo8 = rounded / 10000000;
+    const std::uint64_t upTo12 = rounded / 1000;
+    const std::uint64_t upTo15 = rounded;
     const auto group = [](std::uint64_t upTo, std::uint64_t before, std::uint32_t scale) {
         return static_cast<std::uint32_t>(upTo) - static_cast<std::uint32_t>(before) * scale;
     };
