@@ -5,6 +5,8 @@
 // functions need a processor with FMA (available()).
 #pragma once
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -49,7 +51,8 @@ constexpr double nearHalf = 0x1p-53 - 0x1p-63;
 [[gnu::target("fma")]] inline bool nearMidpoint(double r, double error, double errorScale)
 {
     const double power = powerOfTwoBelow(r);
-    return error != 0 && (r == power || std::fabs(error) >= errorScale * power * nearHalf);
+    // Without short cuts: one flag for the whole chain, no branch per test.
+    return (error != 0) & ((r == power) | (std::fabs(error) >= errorScale * power * nearHalf));
 }
 
 // a * b. A product that is a midpoint itself, as products of short numbers
@@ -58,14 +61,15 @@ constexpr double nearHalf = 0x1p-53 - 0x1p-63;
 {
     const double r = a * b;
     const double error = std::fma(a, b, -r);
-    near |= nearMidpoint(r, error, 1) && std::fabs(error) != powerOfTwoBelow(r) * 0x1p-53;
+    near |= nearMidpoint(r, error, 1) & (std::fabs(error) != powerOfTwoBelow(r) * 0x1p-53);
     return r;
 }
 
 // The square root of x > 0: x - r^2 is (s - r)(s + r) for the exact root s.
 [[gnu::target("fma")]] inline double squareRoot(double x, bool& near)
 {
-    const double r = std::sqrt(x);
+    // The instruction itself: std::sqrt would test for a domain error first.
+    const double r = _mm_cvtsd_f64(_mm_sqrt_sd(_mm_set_sd(x), _mm_set_sd(x)));
     near |= nearMidpoint(r, std::fma(-r, r, x), 2 * r);
     return r;
 }

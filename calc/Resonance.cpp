@@ -18,9 +18,13 @@ namespace {
 constexpr double tenDigitPi = 3.141592654;
 using doubleRounding::thousandth;
 
-// The x87 chain below, operation by operation, in SSE2 doubles; false where
-// one of its results may differ or the inputs lie outside its range.
-[[gnu::target("fma")]] bool frequencyByFma(double inductance, double capacitance, double& out)
+// These give not-a-number for no answer, which no answer of theirs can be:
+// it stays in a register, where an optional would pass through memory.
+constexpr double noAnswer = std::numeric_limits<double>::quiet_NaN();
+
+// The x87 chain below, operation by operation, in SSE2 doubles; no answer
+// where one of its results may differ or the inputs lie outside its range.
+[[gnu::target("fma")]] double frequencyByFma(double inductance, double capacitance)
 {
     namespace x87 = doubleRounding;
     const double twoPi = 2 * tenDigitPi;
@@ -29,13 +33,13 @@ using doubleRounding::thousandth;
     // Zero, subnormal, negative, overflowing and not-a-number products all
     // fail this, and the x87 path raises their faults in order.
     if (!(product >= x87::smallestProduct && product <= x87::largestProduct))
-        return false;
+        return noAnswer;
     const double root = x87::squareRoot(product, near);
     const double period = x87::product(twoPi, root, near);
     const double gigahertz = x87::quotient(1, period, near);
     const double hertz = x87::product(gigahertz, 1e9, near);
-    out = x87::productWithThousandth(std::trunc(hertz), near);
-    return !near;
+    const double kilohertz = x87::productWithThousandth(std::trunc(hertz), near);
+    return near ? noAnswer : kilohertz;
 }
 
 // Ten to the powers 0 to 22, each exact as a double.
@@ -52,36 +56,47 @@ constexpr auto exactPowersOfTen = [] {
 // The real entry's value of a short text, N * 10^k or N / 10^-k rounded to
 // 64 bits, then narrowed: with N below 2^53 and |k| at most 22 both operands
 // are exact doubles, and no result can leave the double range.
-[[gnu::target("fma")]] bool entryByFma(const numtext::ShortDecimal& text, double& out)
+[[gnu::target("fma")]] double entryByFma(numtext::ShortDecimal text)
 {
     if (text.digits >= (std::uint64_t{1} << 53) || text.exponent < -22 || text.exponent > 22)
-        return false;
+        return noAnswer;
     const auto n = static_cast<double>(text.digits);
     const double power = exactPowersOfTen[static_cast<std::size_t>(
         text.exponent < 0 ? -text.exponent : text.exponent)];
     bool near = false;
     const double value = text.exponent < 0 ? doubleRounding::quotient(n, power, near)
                                            : doubleRounding::product(n, power, near);
-    out = text.negative ? -value : value;
-    return !near;
+    return near ? noAnswer : text.negative ? -value : value;
+}
+
+double entryFast(std::string_view text, numtext::DecimalSeparator separator)
+{
+    const std::optional<numtext::ShortDecimal> decimal = numtext::shortDecimal(text, separator);
+    return decimal && doubleRounding::available() ? entryByFma(*decimal) : noAnswer;
+}
+
+double frequencyFast(double inductance, double capacitance)
+{
+    return doubleRounding::available() ? frequencyByFma(inductance, capacitance) : noAnswer;
+}
+
+std::optional<double> answer(double value)
+{
+    return std::isnan(value) ? std::nullopt : std::optional<double>(value);
 }
 
 } // namespace
 
-bool narrowedRealEntryByFma(std::string_view text, numtext::DecimalSeparator separator,
-                            double& value)
+std::optional<double> narrowedRealEntryByFma(std::string_view text,
+                                             numtext::DecimalSeparator separator)
 {
-    numtext::ShortDecimal decimal;
-    return numtext::shortDecimal(text, separator, decimal) && doubleRounding::available() &&
-           entryByFma(decimal, value);
+    return answer(entryFast(text, separator));
 }
 
 double narrowedRealEntry(std::string_view text, numtext::DecimalSeparator separator)
 {
-    double value;
-    if (narrowedRealEntryByFma(text, separator, value))
-        return value;
-    return narrow(numtext::realEntry(text, separator));
+    const double value = entryFast(text, separator);
+    return std::isnan(value) ? narrow(numtext::realEntry(text, separator)) : value;
 }
 
 std::string domainErrorMessage()
@@ -89,9 +104,9 @@ std::string domainErrorMessage()
     return formatMessage(strings::MathErrorPattern, {"sqrt", "DOMAIN"});
 }
 
-bool resonanceFrequencyByFma(double inductance, double capacitance, double& kilohertz)
+std::optional<double> resonanceFrequencyByFma(double inductance, double capacitance)
 {
-    return doubleRounding::available() && frequencyByFma(inductance, capacitance, kilohertz);
+    return answer(frequencyFast(inductance, capacitance));
 }
 
 double resonanceFrequencyByX87(double inductance, double capacitance,
@@ -119,8 +134,8 @@ double resonanceFrequencyByX87(double inductance, double capacitance,
 double resonanceFrequency(double inductance, double capacitance,
                           const DomainErrorHandler& onDomainError)
 {
-    double kilohertz;
-    if (resonanceFrequencyByFma(inductance, capacitance, kilohertz))
+    const double kilohertz = frequencyFast(inductance, capacitance);
+    if (!std::isnan(kilohertz))
         return kilohertz;
     return resonanceFrequencyByX87(inductance, capacitance, onDomainError);
 }

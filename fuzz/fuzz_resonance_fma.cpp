@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         l = folded(l);
         c = folded(c);
     }
-    double fast;
-    if (!calc::resonanceFrequencyByFma(l, c, fast))
+    const std::optional<double> fast = calc::resonanceFrequencyByFma(l, c);
+    if (!fast)
         return 0;
     int domainErrors = 0;
     double reference = 0;
@@ -44,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!"the x87 chain raised where the FMA path answered");
     }
     FUZZ_CHECK(domainErrors == 0);
-    FUZZ_CHECK(std::bit_cast<std::uint64_t>(fast) == std::bit_cast<std::uint64_t>(reference));
+    FUZZ_CHECK(std::bit_cast<std::uint64_t>(*fast) == std::bit_cast<std::uint64_t>(reference));
     return 0;
 }

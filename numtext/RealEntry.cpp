@@ -214,14 +214,15 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     return negative ? -value : value;
 }
 
-bool shortDecimal(std::string_view text, DecimalSeparator separator, ShortDecimal& out)
+std::optional<ShortDecimal> shortDecimal(std::string_view text, DecimalSeparator separator)
 {
     const Scanned scanned = scan(text, separator);
-    if (scanned.digits.size() - scanned.leadingZeros > maxFastDigits)
-        return false;
-    out = {scanned.significant ? scanned.whole : 0, scanned.significant ? scanned.k : 0,
-           scanned.negative};
-    return true;
+    if (!scanned.significant)
+        return ShortDecimal{0, 0, scanned.negative};
+    if (scanned.digits.size() - scanned.leadingZeros > maxFastDigits ||
+        scanned.k < -maxExactPower || scanned.k > maxExactPower)
+        return std::nullopt;
+    return ShortDecimal{scanned.whole, static_cast<int>(scanned.k), scanned.negative};
 }
 
 } // namespace numtext

@@ -3,6 +3,7 @@
 #include "numtext/DecimalSeparator.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace numtext {
@@ -13,15 +14,16 @@ namespace numtext {
 // extended range. The caller narrows the result itself.
 long double realEntry(std::string_view text, DecimalSeparator separator);
 
-// The same text as (-1)^negative * digits * 10^exponent, when its digits,
-// leading zeros aside, number at most 19 (a zero has digits and exponent 0);
-// false for longer ones. Throws EConvertError as realEntry does.
+// The same text as (-1)^negative * digits * 10^exponent where realEntry
+// computes it with one exact operation: at most 19 digits, leading zeros
+// aside, and an exponent from -27 to 27 (a zero has digits and exponent 0).
+// Nothing for other texts. Throws EConvertError as realEntry does.
 struct ShortDecimal
 {
     std::uint64_t digits;
-    std::int64_t exponent;
+    int exponent;
     bool negative;
 };
-bool shortDecimal(std::string_view text, DecimalSeparator separator, ShortDecimal& out);
+std::optional<ShortDecimal> shortDecimal(std::string_view text, DecimalSeparator separator);
 
 } // namespace numtext

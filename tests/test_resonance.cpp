@@ -152,8 +152,8 @@ struct ChainDifferential
     void check(double inductance, double capacitance)
     {
         ++cases;
-        double fast;
-        if (!calc::resonanceFrequencyByFma(inductance, capacitance, fast)) {
+        const std::optional<double> byFma = calc::resonanceFrequencyByFma(inductance, capacitance);
+        if (!byFma) {
             const double product = inductance * capacitance;
             ++(product >= x87::smallestProduct && product <= x87::largestProduct ? nearMidpoint
                                                                                  : outOfRange);
@@ -166,6 +166,7 @@ struct ChainDifferential
             fail(inductance, capacitance, "x87 raised " + e.message());
             return;
         }
+        const double fast = *byFma;
         if (std::memcmp(&fast, &reference, sizeof fast) != 0) {
             char text[64];
             std::snprintf(text, sizeof text, "%a vs x87 %a", fast, reference);
@@ -449,10 +450,9 @@ TEST(ResonanceFmaPath, EachOperationStepsAsideWhereTheX87Differs)
 
 TEST(ResonanceFmaPath, FaultsAndTheDomainErrorGoToTheX87)
 {
-    double f;
     for (const auto& [l, c] :
          {std::pair{0.0, 5.0}, std::pair{-1.0, 1.0}, std::pair{1e155, 1e155},
           std::pair{1e-200, 1e-200}, std::pair{1e-160, 1e-160}, std::pair{HUGE_VAL, 1.0},
           std::pair{std::numeric_limits<double>::quiet_NaN(), 1.0}})
-        EXPECT_FALSE(calc::resonanceFrequencyByFma(l, c, f)) << l << ", " << c;
+        EXPECT_FALSE(calc::resonanceFrequencyByFma(l, c)) << l << ", " << c;
 }
