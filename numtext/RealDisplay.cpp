@@ -176,12 +176,16 @@ EighteenDigitInteger toInteger(const EighteenDigits& text)
     return {digits, text.exponent};
 }
 
-EighteenDigitInteger eighteenDigitInteger(double x)
+// The display's way when its product leaves the 15 digits undecided: the 18
+// digits cut to 15, a tie broken away from zero on the 18-digit string
+// (d16 >= 5 carries into d15). Out of line, so that the common way keeps a
+// small frame.
+[[gnu::noinline, gnu::cold]] FifteenDigits fifteenFromEighteen(double x)
 {
-    EighteenDigitInteger out;
-    if (!byProduct(x, out)) [[unlikely]]
-        out = toInteger(eighteenDigitsByToChars(x));
-    return out;
+    EighteenDigitInteger rough;
+    if (!byProduct(x, rough))
+        rough = toInteger(eighteenDigitsByToChars(x));
+    return {(rough.digits + 500) / 1000, rough.exponent};
 }
 
 // The index of the last of d1 to d15 that differs from c, or -1. Word-wise,
@@ -260,17 +264,15 @@ DisplayText realDisplay(double x, DecimalSeparator separator)
     // magnitudes lie below the smallest subnormal or above the largest double.
     const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
     if (magnitude - 1 >= 0x7FEFFFFFFFFFFFFFull) [[unlikely]] {
-        out = DisplayText(std::isnan(x) ? "NAN" : x == 0 ? "0" : x < 0 ? "-INF" : "INF");
+        const std::string_view text = std::isnan(x) ? "NAN" : x == 0 ? "0" : x < 0 ? "-INF" : "INF";
+        std::memcpy(out.data(), text.data(), text.size());
+        out.resize(text.size());
         return out;
     }
 
     FifteenDigits shown;
-    if (!fifteenByProduct(x, shown)) [[unlikely]] {
-        // Cut the 18 digits to 15, a tie broken away from zero on the
-        // 18-digit string: d16 >= 5 carries into d15.
-        const EighteenDigitInteger rough = eighteenDigitInteger(x);
-        shown = {(rough.digits + 500) / 1000, rough.exponent};
-    }
+    if (!fifteenByProduct(x, shown)) [[unlikely]]
+        shown = fifteenFromEighteen(x);
     int exponent = shown.exponent;
     // A carry past d1 leaves 10^14.
     std::uint64_t rounded = shown.digits;
