@@ -4,6 +4,8 @@
 #include "numtext/IntegerEntry.h"
 #include "numtext/RealDisplay.h"
 
+#include <bit>
+
 namespace calc {
 
 double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n)
@@ -28,7 +30,8 @@ numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view
     const std::int32_t d = numtext::integerEntry(diameter);
     const std::int32_t l = numtext::integerEntry(length);
     const std::int32_t n = numtext::integerEntry(turns);
-    return numtext::realDisplay(coilInductance(d, l, n), separator);
+    return numtext::realDisplayOfBits(std::bit_cast<std::uint64_t>(coilInductance(d, l, n)),
+                                      separator);
 }
 
 } // namespace calc

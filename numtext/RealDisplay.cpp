@@ -111,14 +111,6 @@ inline bool byProduct(double x, EighteenDigitInteger& out)
     return true;
 }
 
-// The 15 digits that the display shows, with their exponent, before the
-// trailing zeros are dropped.
-struct FifteenDigits
-{
-    std::uint64_t digits;
-    int exponent;
-};
-
 // The 15-digit rule straight from x * 10^k with 15 integer digits: the
 // 18-digit rounding of it is N * 1000 plus the rounded 1000 * fraction,
 // which reaches d16 >= 5 exactly when 1000 * fraction >= 499.5 (a tie there
@@ -224,6 +216,11 @@ bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out)
     return byProduct(x, out);
 }
 
+bool fifteenDigitsByProduct(double x, FifteenDigits& out)
+{
+    return fifteenByProduct(x, out);
+}
+
 EighteenDigits eighteenDigitsByToChars(double x)
 {
     // to_chars is exact: it rounds the double's own binary value, and it
@@ -258,11 +255,17 @@ std::ostream& operator<<(std::ostream& out, const DisplayText& text)
 
 DisplayText realDisplay(double x, DecimalSeparator separator)
 {
+    return realDisplayOfBits(std::bit_cast<std::uint64_t>(x), separator);
+}
+
+DisplayText realDisplayOfBits(std::uint64_t bits, DecimalSeparator separator)
+{
+    const double x = std::bit_cast<double>(bits);
     // One named result on every path, so that it is built in place.
     DisplayText out;
     // Zeros, infinities and not-a-numbers in one test of the bits: their
     // magnitudes lie below the smallest subnormal or above the largest double.
-    const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
+    const std::uint64_t magnitude = bits & 0x7FFFFFFFFFFFFFFFull;
     if (magnitude - 1 >= 0x7FEFFFFFFFFFFFFFull) [[unlikely]] {
         const std::string_view text = std::isnan(x) ? "NAN" : x == 0 ? "0" : x < 0 ? "-INF" : "INF";
         std::memcpy(out.data(), text.data(), text.size());
@@ -315,7 +318,7 @@ DisplayText realDisplay(double x, DecimalSeparator separator)
         std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
         p += sep.size();
     };
-    if (std::signbit(x))
+    if (bits >> 63)
         *p++ = '-';
     if (exponent >= 1 && exponent <= displayDigits) {
         if (count <= exponent) {

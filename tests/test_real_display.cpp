@@ -81,7 +81,8 @@ std::string printfDigits(double x, int& exponent)
 struct Differential
 {
     std::uint64_t cases = 0;
-    std::uint64_t fallbacks = 0;
+    std::uint64_t fallbacks = 0;        // the 18 digits left to to_chars
+    std::uint64_t displayFallbacks = 0; // the 15 digits left to the 18
     int mismatches = 0;
 
     void check(double x)
@@ -101,6 +102,25 @@ struct Differential
         } else {
             ++fallbacks;
         }
+        // The 15 digits against the rule applied to the 18 of to_chars, a
+        // carry past d1 written as 10^14 on both sides.
+        const auto carried = [](numtext::FifteenDigits d) {
+            return d.digits == 1000000000000000ull
+                       ? numtext::FifteenDigits{d.digits / 10, d.exponent + 1}
+                       : d;
+        };
+        numtext::FifteenDigits shown;
+        if (numtext::fifteenDigitsByProduct(x, shown)) {
+            shown = carried(shown);
+            const numtext::FifteenDigits rule =
+                carried({(std::stoull(referenceDigits) + 500) / 1000, reference.exponent});
+            if (shown.digits != rule.digits || shown.exponent != rule.exponent)
+                fail(x, "15 digits " + std::to_string(shown.digits) + " E" +
+                            std::to_string(shown.exponent) + ", from to_chars " +
+                            std::to_string(rule.digits) + " E" + std::to_string(rule.exponent));
+        } else {
+            ++displayFallbacks;
+        }
         for (const DecimalSeparator& sep : separators)
             if (realDisplay(x, sep).view() != numtext::realDisplayByToChars(x, sep).view())
                 fail(x, "display " + realDisplay(x, sep).str() + ", reference " +
@@ -118,9 +138,11 @@ struct Differential
 
     void report(const char* name) const
     {
-        std::printf("%s: %llu cases, %llu taken by to_chars, %d mismatches\n", name,
-                    static_cast<unsigned long long>(cases),
-                    static_cast<unsigned long long>(fallbacks), mismatches);
+        std::printf("%s: %llu cases, 18 digits by to_chars %llu times, 15 digits by the 18 "
+                    "%llu times, %d mismatches\n",
+                    name, static_cast<unsigned long long>(cases),
+                    static_cast<unsigned long long>(fallbacks),
+                    static_cast<unsigned long long>(displayFallbacks), mismatches);
         EXPECT_EQ(mismatches, 0);
     }
 };
@@ -196,15 +218,19 @@ TEST(RealDisplay, ProductAgreesOnEveryPowerOfTwoAndTen)
 }
 
 // In every decade, doubles next to 18-digit halfway points: the double
-// nearest to a random halfway point and its neighbours. Then the exact
-// ties: m * 2^-s has the 19 digits of m * 5^s, the last a 5, for odd m.
+// nearest to a random halfway point and its neighbours, also where d16 to
+// d18 are 499, 500 or 999, at the edge of the 15-digit rounding. Then the
+// exact ties: m * 2^-s has the 19 digits of m * 5^s, the last a 5, odd m.
 TEST(RealDisplay, ProductAgreesNextToHalfwayPointsAndLeavesTiesToToChars)
 {
     std::mt19937_64 rng(1807);
     Differential differential;
     for (int e = -323; e <= 308; ++e) {
         for (int i = 0; i < 40; ++i) {
-            const std::uint64_t digits = 100000000000000000ull + rng() % 900000000000000000ull;
+            std::uint64_t digits = 100000000000000000ull + rng() % 900000000000000000ull;
+            constexpr std::uint64_t edges[] = {499, 500, 999};
+            if (i % 2 == 1)
+                digits = digits / 1000 * 1000 + edges[i / 2 % 3];
             const std::string text = std::to_string(digits) + "5e" + std::to_string(e - 19);
             double x = std::strtod(text.c_str(), nullptr);
             for (int step = 0; step < 2; ++step)
