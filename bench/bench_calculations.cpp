@@ -127,8 +127,11 @@ void BM_RealDisplay(benchmark::State& state)
 }
 BENCHMARK(BM_RealDisplay);
 
-// Exact 18-digit ties (m * 2^-s with the 19 digits of m * 5^s): the display
-// leaves their digits to std::to_chars.
+// The display's fallbacks, each on its own. Where its product leaves the 15
+// digits undecided (no input met so far), the display takes the 18 digits
+// from a product (/0, on the coil's results) and, for an exact 18-digit tie
+// (m * 2^-s with the 19 digits of m * 5^s) or an undecided fraction, from
+// to_chars (/1, on ties), then cuts them to 15.
 void BM_RealDisplayFallback(benchmark::State& state)
 {
     constexpr std::array<double, 8> ties{1000000000000000.125,
@@ -139,11 +142,34 @@ void BM_RealDisplayFallback(benchmark::State& state)
                                          1067983603422715.625,
                                          0x1p-27,
                                          0x1p-26};
+    const std::array<double, 8> values = state.range(0) == 0 ? coilResults() : ties;
     std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(numtext::realDisplay(ties[i++ % ties.size()], comma));
+    for (auto _ : state) {
+        const double x = values[i++ % values.size()];
+        if (state.range(0) == 0) {
+            numtext::EighteenDigitInteger digits;
+            benchmark::DoNotOptimize(numtext::eighteenDigitsByProduct(x, digits));
+            benchmark::DoNotOptimize(digits);
+        } else {
+            benchmark::DoNotOptimize(numtext::eighteenDigitsByToChars(x));
+        }
+    }
 }
-BENCHMARK(BM_RealDisplayFallback);
+BENCHMARK(BM_RealDisplayFallback)->Arg(0)->Arg(1);
+
+// The resonance's inputs narrowed at once: /0 the FMA way that the
+// calculation takes, /1 realEntry and the checked narrowing, its fallback.
+void BM_NarrowedRealEntry(benchmark::State& state)
+{
+    const bool x87 = state.range(0) == 1;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string_view text = resonanceInputs[i++ % resonanceInputs.size()].inductance;
+        benchmark::DoNotOptimize(x87 ? static_cast<double>(numtext::realEntry(text, comma))
+                                     : calc::narrowedRealEntry(text, comma));
+    }
+}
+BENCHMARK(BM_NarrowedRealEntry)->Arg(0)->Arg(1);
 
 // The resonance chain alone on the doubles of the resonance inputs:
 // /0 as the calculation runs it (FMA where it answers), /1 the x87 chain

@@ -1,13 +1,18 @@
 // Two doubles, raw or with their exponents folded into the everyday range:
 // wherever the FMA path answers, the x87 chain gives the same double and
-// raises nothing.
+// raises nothing. Or a field text: wherever the FMA way narrows the real
+// entry, realEntry narrowed gives the same double, and both refuse the same
+// texts.
 #include "calc/Resonance.h"
 #include "errors/Exception.h"
 #include "fuzz/FuzzSupport.h"
+#include "numtext/RealEntry.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -19,10 +24,38 @@ double folded(double x)
     return std::bit_cast<double>((bits & 0x800FFFFFFFFFFFFFull) | (exponent << 52));
 }
 
+void checkEntry(std::string_view text, numtext::DecimalSeparator sep)
+{
+    std::optional<double> fast;
+    try {
+        fast = calc::narrowedRealEntryByFma(text, sep);
+    } catch (const EConvertError&) {
+        bool refused = false;
+        try {
+            numtext::realEntry(text, sep);
+        } catch (const EConvertError&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused);
+        return;
+    }
+    if (fast)
+        FUZZ_CHECK(
+            std::bit_cast<std::uint64_t>(*fast) ==
+            std::bit_cast<std::uint64_t>(static_cast<double>(numtext::realEntry(text, sep))));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size == 0)
+        return 0;
+    if (data[0] & 2) {
+        checkEntry(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1),
+                   fuzz::pickSeparator(data[0] >> 2));
+        return 0;
+    }
     if (size < 17)
         return 0;
     double l;

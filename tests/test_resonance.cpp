@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -455,4 +456,61 @@ TEST(ResonanceFmaPath, FaultsAndTheDomainErrorGoToTheX87)
           std::pair{1e-200, 1e-200}, std::pair{1e-160, 1e-160}, std::pair{HUGE_VAL, 1.0},
           std::pair{std::numeric_limits<double>::quiet_NaN(), 1.0}})
         EXPECT_FALSE(calc::resonanceFrequencyByFma(l, c)) << l << ", " << c;
+}
+
+// The resonance's inputs: the real entry narrowed at once, the FMA way
+// against realEntry and the checked narrowing, on typed texts and on
+// quotients N / 10^j found next to midpoints between doubles.
+TEST(ResonanceFmaPath, NarrowedEntryAgreesWithTheRealEntry)
+{
+    if (fmaMissing())
+        GTEST_SKIP() << "no FMA on this processor";
+    std::mt19937_64 rng(99);
+    std::uint64_t cases = 0;
+    std::uint64_t fallbacks = 0;
+    int x87Differs = 0;
+    int mismatches = 0;
+    const auto check = [&](const std::string& text) {
+        ++cases;
+        const long double extended = numtext::realEntry(text, comma);
+        const auto viaX87 = static_cast<double>(extended);
+        const std::optional<double> viaFma = calc::narrowedRealEntryByFma(text, comma);
+        if (!viaFma) {
+            ++fallbacks;
+            return;
+        }
+        if (std::bit_cast<std::uint64_t>(*viaFma) != std::bit_cast<std::uint64_t>(viaX87) &&
+            ++mismatches <= 5)
+            ADD_FAILURE() << text;
+    };
+    const std::uint64_t texts = differentialCases(200000) / 4;
+    for (std::uint64_t i = 0; i < texts; ++i) {
+        // Up to 16 digits and a separator anywhere, sometimes an exponent.
+        std::string digits = std::to_string(rng() % 10000000000000000ull);
+        digits.insert(rng() % (digits.size() + 1), ",");
+        if (rng() % 4 == 0)
+            digits += "e" + std::to_string(static_cast<int>(rng() % 31) - 15);
+        if (rng() % 8 == 0)
+            digits.insert(0, "-");
+        check(digits);
+        // N / 10^j whose x87 value differs from one rounding: found by search.
+        const std::uint64_t n = rng() >> (11 + rng() % 40);
+        const int j = 1 + static_cast<int>(rng() % 22);
+        const long double exact = static_cast<long double>(n) / std::pow(10.0L, j);
+        if (static_cast<double>(exact) != static_cast<double>(n) / std::pow(10.0, j)) {
+            ++x87Differs;
+            check(std::to_string(n) + "e-" + std::to_string(j));
+        }
+    }
+    std::printf("narrowed entries: %llu texts, x87 for %llu, x87 differs from one rounding for "
+                "%d, %d mismatches\n",
+                static_cast<unsigned long long>(cases), static_cast<unsigned long long>(fallbacks),
+                x87Differs, mismatches);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(x87Differs, 0);
+    // Where the entry faults, the narrowed entry faults the same way.
+    EXPECT_THROW(calc::narrowedRealEntry("1e309", comma), EOverflow);
+    EXPECT_THROW(calc::narrowedRealEntry("35.84", comma), EConvertError);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(calc::narrowedRealEntry("-,", comma)),
+              std::bit_cast<std::uint64_t>(-0.0));
 }
