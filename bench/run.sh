@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised and prints the calculations' times as
-# ratios to std::to_chars on the same results.
+# ratios to std::to_chars on the same results. Repetitions of different
+# benchmarks are interleaved, so that load from elsewhere on the machine
+# falls on all of them alike.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
@@ -9,7 +11,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULEN_BUILD_
 cmake --build "$build" --target spulen-schwingkreis-bench >/dev/null
 json="$(mktemp)"
 "$build/bench/spulen-schwingkreis-bench" --benchmark_repetitions="${REPETITIONS:-5}" \
-    --benchmark_report_aggregates_only=true --benchmark_out="$json" --benchmark_out_format=json
+    --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$json" --benchmark_out_format=json
 python3 - "$json" <<'PY'
 import json, sys
 runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]

@@ -25,7 +25,9 @@ namespace calc::doubleRounding {
 // less 2^-11 of a unit, v is far from every midpoint and both ways give r.
 // Below a power of two the unit halves, so a power of two with any error
 // counts as near. All this holds while operands, results and error terms are
-// normal doubles: the callers keep to ranges that ensure it.
+// normal doubles: the callers keep to ranges that ensure it. SSE2 rounds as
+// MXCSR says; the program leaves it at its default, to nearest without
+// flushing subnormals to zero.
 
 inline bool available()
 {

@@ -46,6 +46,7 @@ constexpr long double exactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1
                                             1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr int maxExactPower = 27;
 constexpr int maxFastDigits = 19;
+constexpr std::size_t maxShortText = 64;
 
 // Exponent digits stop being read once the exponent reaches this.
 constexpr int exponentReadLimit = 500;
@@ -216,6 +217,10 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
 
 std::optional<ShortDecimal> shortDecimal(std::string_view text, DecimalSeparator separator)
 {
+    // A longer text goes to realEntry unread, so that a huge field is still
+    // read once.
+    if (text.size() > maxShortText)
+        return std::nullopt;
     const Scanned scanned = scan(text, separator);
     if (!scanned.significant)
         return ShortDecimal{0, 0, scanned.negative};

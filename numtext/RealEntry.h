@@ -17,7 +17,8 @@ long double realEntry(std::string_view text, DecimalSeparator separator);
 // The same text as (-1)^negative * digits * 10^exponent where realEntry
 // computes it with one exact operation: at most 19 digits, leading zeros
 // aside, and an exponent from -27 to 27 (a zero has digits and exponent 0).
-// Nothing for other texts. Throws EConvertError as realEntry does.
+// Nothing for other texts and for any text of more than 64 bytes. Throws
+// EConvertError as realEntry does.
 struct ShortDecimal
 {
     std::uint64_t digits;
