@@ -92,15 +92,15 @@ constexpr double thousandthHigh = static_cast<double>(thousandth);
 constexpr double thousandthLow = static_cast<double>(thousandth - thousandthHigh);
 static_assert(static_cast<long double>(thousandthHigh) + thousandthLow == thousandth);
 
-// w times the extended thousandth for a whole w >= 0, as a high part plus a
-// tail; the tail's own rounding errors lie far below the margin above.
+// w times the extended thousandth for a whole w >= 0: w * high + w * low in
+// one FMA. Rounding w * low first moves the sum by at most 2^-53 of w * low,
+// about 2^-107 of the result and far below the margin above; the error of r
+// follows from a second FMA, itself exact to a few units of 2^-53 of it.
 [[gnu::target("fma")]] inline double productWithThousandth(double w, bool& near)
 {
-    const double high = w * thousandthHigh;
-    const double tail = std::fma(w, thousandthHigh, -high) + w * thousandthLow;
-    const double r = high + tail;
-    // high - r is exact: r lies within a few units of high.
-    near |= nearMidpoint(r, (high - r) + tail, 1);
+    const double low = w * thousandthLow;
+    const double r = std::fma(w, thousandthHigh, low);
+    near |= nearMidpoint(r, std::fma(w, thousandthHigh, -r) + low, 1);
     return r;
 }
 

@@ -71,8 +71,8 @@ constexpr auto exactPowersOfTen = [] {
 
 double entryFast(std::string_view text, numtext::DecimalSeparator separator)
 {
-    const std::optional<numtext::ShortDecimal> decimal = numtext::shortDecimal(text, separator);
-    return decimal && doubleRounding::available() ? entryByFma(*decimal) : noAnswer;
+    const numtext::ShortDecimal decimal = numtext::shortDecimal(text, separator);
+    return decimal.found && doubleRounding::available() ? entryByFma(decimal) : noAnswer;
 }
 
 double frequencyFast(double inductance, double capacitance)

@@ -215,19 +215,20 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     return negative ? -value : value;
 }
 
-std::optional<ShortDecimal> shortDecimal(std::string_view text, DecimalSeparator separator)
+ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
 {
     // A longer text goes to realEntry unread, so that a huge field is still
     // read once.
+    constexpr ShortDecimal notFound{0, 0, false, false};
     if (text.size() > maxShortText)
-        return std::nullopt;
+        return notFound;
     const Scanned scanned = scan(text, separator);
     if (!scanned.significant)
-        return ShortDecimal{0, 0, scanned.negative};
+        return ShortDecimal{0, 0, scanned.negative, true};
     if (scanned.digits.size() - scanned.leadingZeros > maxFastDigits ||
         scanned.k < -maxExactPower || scanned.k > maxExactPower)
-        return std::nullopt;
-    return ShortDecimal{scanned.whole, static_cast<int>(scanned.k), scanned.negative};
+        return notFound;
+    return ShortDecimal{scanned.whole, static_cast<int>(scanned.k), scanned.negative, true};
 }
 
 } // namespace numtext

@@ -3,7 +3,6 @@
 #include "numtext/DecimalSeparator.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace numtext {
@@ -17,14 +16,16 @@ long double realEntry(std::string_view text, DecimalSeparator separator);
 // The same text as (-1)^negative * digits * 10^exponent where realEntry
 // computes it with one exact operation: at most 19 digits, leading zeros
 // aside, and an exponent from -27 to 27 (a zero has digits and exponent 0).
-// Nothing for other texts and for any text of more than 64 bytes. Throws
-// EConvertError as realEntry does.
+// Not found for other texts and for any text of more than 64 bytes. Throws
+// EConvertError as realEntry does. Sixteen bytes with the flag inside, so
+// that the answer comes back in registers.
 struct ShortDecimal
 {
     std::uint64_t digits;
     int exponent;
     bool negative;
+    bool found;
 };
-std::optional<ShortDecimal> shortDecimal(std::string_view text, DecimalSeparator separator);
+ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator);
 
 } // namespace numtext
