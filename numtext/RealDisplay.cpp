@@ -90,8 +90,8 @@ template <int digits> ScaledValue scaleTo(Binary x, int& k)
     return v;
 }
 
-// The two ways to the 18 digits are inline here, so that the display keeps
-// their results in registers.
+// The product ways are inline here, so that the display keeps their results
+// in registers.
 inline bool byProduct(double x, EighteenDigitInteger& out)
 {
     // Unless the fraction's first 64 bits are 2^63 - 1 or 2^63, the exact
