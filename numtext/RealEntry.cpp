@@ -126,12 +126,16 @@ namespace {
         ++p;
     }
 
-    // While scanning, N is gathered in 64 bits as long as it fits the fast path.
+    // While scanning, N is gathered in 64 bits as long as it fits the fast
+    // path; in locals, which stay in registers through a long run of digits.
+    std::uint64_t whole = 0;
+    std::size_t leadingZeros = 0;
+    bool significant = false;
     const auto scanDigits = [&](const char* from) {
         for (; from != end && isDigit(*from); ++from) {
-            out.significant = out.significant || *from != '0';
-            out.leadingZeros += !out.significant;
-            out.whole = out.whole * 10 + static_cast<std::uint64_t>(*from - '0');
+            significant = significant || *from != '0';
+            leadingZeros += !significant;
+            whole = whole * 10 + static_cast<std::uint64_t>(*from - '0');
         }
         return from;
     };
@@ -170,6 +174,9 @@ namespace {
     if (p != end)
         invalidFloat(text);
 
+    out.whole = whole;
+    out.leadingZeros = leadingZeros;
+    out.significant = significant;
     out.k = static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
     return out;
 }
