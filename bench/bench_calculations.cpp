@@ -127,6 +127,71 @@ void BM_RealDisplay(benchmark::State& state)
 }
 BENCHMARK(BM_RealDisplay);
 
+// The display's fallbacks, each on its own. Where its product leaves the 15
+// digits undecided (no input met so far), the display takes the 18 digits
+// from a product (/0, on the coil's results) and, for an exact 18-digit tie
+// (m * 2^-s with the 19 digits of m * 5^s) or an undecided fraction, from
+// to_chars (/1, on ties), then cuts them to 15.
+void BM_RealDisplayFallback(benchmark::State& state)
+{
+    constexpr std::array<double, 8> ties{1000000000000000.125,
+                                         145094770531656.8125,
+                                         215540710281589.0625,
+                                         50747351752872.84375,
+                                         1100760439069169.125,
+                                         1067983603422715.625,
+                                         0x1p-27,
+                                         0x1p-26};
+    const std::array<double, 8> values = state.range(0) == 0 ? coilResults() : ties;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double x = values[i++ % values.size()];
+        if (state.range(0) == 0) {
+            numtext::EighteenDigitInteger digits;
+            benchmark::DoNotOptimize(numtext::eighteenDigitsByProduct(x, digits));
+            benchmark::DoNotOptimize(digits);
+        } else {
+            benchmark::DoNotOptimize(numtext::eighteenDigitsByToChars(x));
+        }
+    }
+}
+BENCHMARK(BM_RealDisplayFallback)->Arg(0)->Arg(1);
+
+// The resonance's inputs narrowed at once: /0 the FMA way that the
+// calculation takes, /1 realEntry and the checked narrowing, its fallback.
+void BM_NarrowedRealEntry(benchmark::State& state)
+{
+    const bool x87 = state.range(0) == 1;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string_view text = resonanceInputs[i++ % resonanceInputs.size()].inductance;
+        benchmark::DoNotOptimize(x87 ? static_cast<double>(numtext::realEntry(text, comma))
+                                     : calc::narrowedRealEntry(text, comma));
+    }
+}
+BENCHMARK(BM_NarrowedRealEntry)->Arg(0)->Arg(1);
+
+// The resonance chain alone on the doubles of the resonance inputs:
+// /0 as the calculation runs it (FMA where it answers), /1 the x87 chain
+// that every input the FMA path refuses takes.
+void BM_ResonanceChain(benchmark::State& state)
+{
+    std::array<std::array<double, 2>, 8> inputs{};
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        inputs[i] = {
+            static_cast<double>(numtext::realEntry(resonanceInputs[i].inductance, comma)),
+            static_cast<double>(numtext::realEntry(resonanceInputs[i].capacitance, comma))};
+    const calc::DomainErrorHandler ignore = [](std::string_view) {};
+    const bool x87 = state.range(0) == 1;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& in = inputs[i++ % inputs.size()];
+        benchmark::DoNotOptimize(x87 ? calc::resonanceFrequencyByX87(in[0], in[1], ignore)
+                                     : calc::resonanceFrequency(in[0], in[1], ignore));
+    }
+}
+BENCHMARK(BM_ResonanceChain)->Arg(0)->Arg(1);
+
 void BM_CoilArithmetic(benchmark::State& state)
 {
     std::size_t i = 0;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised and prints the calculations' times as
-# ratios to std::to_chars on the same results.
+# ratios to std::to_chars on the same results. Repetitions of different
+# benchmarks are interleaved, so that load from elsewhere on the machine
+# falls on all of them alike.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
@@ -9,7 +11,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULEN_BUILD_
 cmake --build "$build" --target spulen-schwingkreis-bench >/dev/null
 json="$(mktemp)"
 "$build/bench/spulen-schwingkreis-bench" --benchmark_repetitions="${REPETITIONS:-5}" \
-    --benchmark_report_aggregates_only=true --benchmark_out="$json" --benchmark_out_format=json
+    --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$json" --benchmark_out_format=json
 python3 - "$json" <<'PY'
 import json, sys
 runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
@@ -17,6 +20,7 @@ runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchma
 def ratio(calc, base, target):
     r = runs[calc + "_median"] / runs[base + "_median"]
     print(f"{calc}: {r:.2f} x {base} (target <= {target})  {'met' if r <= target else 'NOT met'}")
-ratio("BM_CoilCalculation", "BM_ToChars17/0", 1.5)
-ratio("BM_ResonanceCalculation", "BM_ToChars17/1", 2.0)
+ratio("BM_RealDisplay", "BM_ToChars17/0", 0.4)
+ratio("BM_CoilCalculation", "BM_ToChars17/0", 0.9)
+ratio("BM_ResonanceCalculation", "BM_ToChars17/1", 1.3)
 PY

@@ -4,6 +4,8 @@
 #include "numtext/IntegerEntry.h"
 #include "numtext/RealDisplay.h"
 
+#include <bit>
+
 namespace calc {
 
 double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n)
@@ -13,12 +15,13 @@ double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n)
     // the last displayed digit.
     const long double thousandth = 0.001;
     // 32-bit inputs keep |t4| below 2^124 and every quotient far inside the
-    // double range: only the division can fault.
+    // double range: only the division can fault, and only when l is 0. Any
+    // other l needs none of the checked divide's tests after the division.
     const long double t1 = n * thousandth;
     const long double t2 = t1 * n;
     const long double t3 = t2 * d;
     const long double t4 = t3 * d;
-    return static_cast<double>(div(t4, l));
+    return static_cast<double>(l != 0 ? t4 / l : div(t4, l));
 }
 
 numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view length,
@@ -27,7 +30,8 @@ numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view
     const std::int32_t d = numtext::integerEntry(diameter);
     const std::int32_t l = numtext::integerEntry(length);
     const std::int32_t n = numtext::integerEntry(turns);
-    return numtext::realDisplay(coilInductance(d, l, n), separator);
+    return numtext::realDisplayOfBits(std::bit_cast<std::uint64_t>(coilInductance(d, l, n)),
+                                      separator);
 }
 
 } // namespace calc

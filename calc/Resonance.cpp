@@ -1,32 +1,115 @@
 #include "calc/Resonance.h"
 
 #include "calc/CheckedArithmetic.h"
+#include "calc/DoubleRounding.h"
 #include "numtext/RealDisplay.h"
 #include "numtext/RealEntry.h"
 #include "resources/GermanStrings.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 
 namespace calc {
 namespace {
 
-// The extended value nearest to 0.001, slightly below it: multiplying by it
-// is not the same as dividing by 1000.
-constexpr long double thousandth = 0.001L;
+using doubleRounding::thousandth;
+
+// These give not-a-number for no answer, which no answer of theirs can be:
+// it stays in a register, where an optional would pass through memory.
+constexpr double noAnswer = std::numeric_limits<double>::quiet_NaN();
+
+// The x87 chain below, operation by operation, in SSE2 doubles; no answer
+// where one of its results may differ or the inputs lie outside its range.
+[[gnu::target("fma")]] double frequencyByFma(double inductance, double capacitance)
+{
+    namespace x87 = doubleRounding;
+    const double twoPi = 2 * tenDigitPi;
+    bool near = false;
+    const double product = x87::product(inductance, capacitance, near);
+    // Zero, subnormal, negative, overflowing and not-a-number products all
+    // fail this, and the x87 path raises their faults in order.
+    if (!(product >= x87::smallestProduct && product <= x87::largestProduct))
+        return noAnswer;
+    const double root = x87::squareRoot(product, near);
+    const double period = x87::product(twoPi, root, near);
+    const double gigahertz = x87::quotient(1, period, near);
+    const double hertz = x87::product(gigahertz, 1e9, near);
+    const double kilohertz = x87::productWithThousandth(std::trunc(hertz), near);
+    return near ? noAnswer : kilohertz;
+}
+
+// Ten to the powers 0 to 22, each exact as a double.
+constexpr auto exactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double p = 1;
+    for (double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The real entry's value of a short text, N * 10^k or N / 10^-k rounded to
+// 64 bits, then narrowed: with N below 2^53 and |k| at most 22 both operands
+// are exact doubles, and no result can leave the double range.
+[[gnu::target("fma")]] double entryByFma(numtext::ShortDecimal text)
+{
+    if (text.digits >= (std::uint64_t{1} << 53) || text.exponent < -22 || text.exponent > 22)
+        return noAnswer;
+    const auto n = static_cast<double>(text.digits);
+    const double power = exactPowersOfTen[static_cast<std::size_t>(
+        text.exponent < 0 ? -text.exponent : text.exponent)];
+    bool near = false;
+    const double value = text.exponent < 0 ? doubleRounding::quotient(n, power, near)
+                                           : doubleRounding::product(n, power, near);
+    return near ? noAnswer : text.negative ? -value : value;
+}
+
+double entryFast(std::string_view text, numtext::DecimalSeparator separator)
+{
+    const numtext::ShortDecimal decimal = numtext::shortDecimal(text, separator);
+    return decimal.found && doubleRounding::available() ? entryByFma(decimal) : noAnswer;
+}
+
+double frequencyFast(double inductance, double capacitance)
+{
+    return doubleRounding::available() ? frequencyByFma(inductance, capacitance) : noAnswer;
+}
+
+std::optional<double> answer(double value)
+{
+    return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+}
 
 } // namespace
+
+std::optional<double> narrowedRealEntryByFma(std::string_view text,
+                                             numtext::DecimalSeparator separator)
+{
+    return answer(entryFast(text, separator));
+}
+
+double narrowedRealEntry(std::string_view text, numtext::DecimalSeparator separator)
+{
+    const double value = entryFast(text, separator);
+    return std::isnan(value) ? narrow(numtext::realEntry(text, separator)) : value;
+}
 
 std::string domainErrorMessage()
 {
     return formatMessage(strings::MathErrorPattern, {"sqrt", "DOMAIN"});
 }
 
-double resonanceFrequency(double inductance, double capacitance,
-                          const DomainErrorHandler& onDomainError)
+std::optional<double> resonanceFrequencyByFma(double inductance, double capacitance)
 {
-    // Each quantity is formed in extended precision and stored as a double at
-    // once; these double roundings decide the last hertz.
+    return answer(frequencyFast(inductance, capacitance));
+}
+
+double resonanceFrequencyByX87(double inductance, double capacitance,
+                               const DomainErrorHandler& onDomainError)
+{
     const double twoPi = 2 * tenDigitPi;
     // Finite doubles cannot overflow the extended product, only its narrowing.
     const double product = narrow(static_cast<long double>(inductance) * capacitance);
@@ -46,42 +129,32 @@ double resonanceFrequency(double inductance, double capacitance,
     return static_cast<double>(wholeHertz * thousandth);
 }
 
-namespace {
-
-struct Inputs
+double resonanceFrequency(double inductance, double capacitance,
+                          const DomainErrorHandler& onDomainError)
 {
-    double inductance;
-    double capacitance;
-};
-
-// Each text converted and narrowed before the next one is read.
-Inputs readInputs(std::string_view inductance, std::string_view capacitance,
-                  numtext::DecimalSeparator separator)
-{
-    const double l = narrow(numtext::realEntry(inductance, separator));
-    const double c = narrow(numtext::realEntry(capacitance, separator));
-    return {l, c};
+    const double kilohertz = frequencyFast(inductance, capacitance);
+    if (!std::isnan(kilohertz))
+        return kilohertz;
+    return resonanceFrequencyByX87(inductance, capacitance, onDomainError);
 }
-
-} // namespace
 
 numtext::DisplayText resonanceCalculation(std::string_view inductance, std::string_view capacitance,
                                           numtext::DecimalSeparator separator,
                                           const DomainErrorHandler& onDomainError)
 {
-    const Inputs in = readInputs(inductance, capacitance, separator);
-    return numtext::realDisplay(resonanceFrequency(in.inductance, in.capacitance, onDomainError),
-                                separator);
+    const double l = narrowedRealEntry(inductance, separator);
+    const double c = narrowedRealEntry(capacitance, separator);
+    return numtext::realDisplay(resonanceFrequency(l, c, onDomainError), separator);
 }
 
 void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparator separator)
 {
-    // One job's steps form a single chain of dependent extended operations,
-    // each waiting for the store and reload of its double; run one step for
-    // a group of jobs before the next step, and the processor overlaps the
-    // chains of the group.
+    // One job's steps form a single chain of dependent operations; run one
+    // step for a group of jobs before the next step, and the processor
+    // overlaps the chains of the group.
     constexpr std::size_t group = 16;
-    Inputs inputs[group];
+    double inductances[group];
+    double capacitances[group];
     double frequencies[group];
     bool going[group];
     std::size_t current = 0;
@@ -95,7 +168,9 @@ void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparat
             job.error.clear();
             job.domainError = false;
             try {
-                inputs[i] = readInputs(job.inductance, job.capacitance, separator);
+                // Each text converted and narrowed before the next one is read.
+                inductances[i] = narrowedRealEntry(job.inductance, separator);
+                capacitances[i] = narrowedRealEntry(job.capacitance, separator);
                 going[i] = true;
             } catch (const Exception& e) {
                 job.error = e.message();
@@ -107,8 +182,7 @@ void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparat
                 continue;
             current = first + i;
             try {
-                frequencies[i] =
-                    resonanceFrequency(inputs[i].inductance, inputs[i].capacitance, onDomainError);
+                frequencies[i] = resonanceFrequency(inductances[i], capacitances[i], onDomainError);
             } catch (const Exception& e) {
                 jobs[current].error = e.message();
                 going[i] = false;

@@ -12,7 +12,8 @@ DecimalSeparator DecimalSeparator::fromLocaleText(std::string_view utf8)
     const std::size_t len = utf8SequenceLength(utf8);
     if (len == 0 || len != utf8.size())
         return sep;
-    std::memcpy(sep.m_bytes, utf8.data(), len);
+    sep.m_bytes = 0;
+    std::memcpy(&sep.m_bytes, utf8.data(), len);
     sep.m_size = static_cast<std::uint8_t>(len);
     return sep;
 }

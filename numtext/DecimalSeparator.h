@@ -17,7 +17,7 @@ public:
     static DecimalSeparator fromLocaleText(std::string_view utf8);
 
     // Points into a four-byte store, which may be read whole.
-    std::string_view text() const { return {m_bytes, m_size}; }
+    std::string_view text() const { return {reinterpret_cast<const char*>(&m_bytes), m_size}; }
 
     friend bool operator==(const DecimalSeparator& a, const DecimalSeparator& b)
     {
@@ -25,7 +25,9 @@ public:
     }
 
 private:
-    char m_bytes[4] = {'.', 0, 0, 0};
+    // The bytes in memory order (x86 is little-endian). One word rather than
+    // four chars, so that a separator passed by value stays in a register.
+    std::uint32_t m_bytes = '.';
     std::uint8_t m_size = 1;
 };
 

@@ -24,18 +24,9 @@ int hexDigit(char c)
 
 } // namespace
 
-std::int32_t integerEntry(std::string_view text)
+std::int32_t integerEntryOfOtherText(std::string_view text)
 {
     const std::size_t n = text.size();
-    // The common field: a few plain digits.
-    if (n > 0 && n <= 9) {
-        std::int32_t value = 0;
-        std::size_t k = 0;
-        for (; k < n && text[k] >= '0' && text[k] <= '9'; ++k)
-            value = value * 10 + (text[k] - '0');
-        if (k == n) // nine digits cannot overflow
-            return value;
-    }
     std::size_t i = 0;
     while (i < n && text[i] == ' ')
         ++i;

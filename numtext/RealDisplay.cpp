@@ -1,17 +1,184 @@
 #include "numtext/RealDisplay.h"
 
+#include "numtext/PowersOfTen.h"
+
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <ostream>
+
+// Digits are moved as bytes of 64-bit words, the first digit in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
 
 namespace numtext {
 namespace {
 
 constexpr int displayDigits = 15;
 constexpr int roughDigits = 18;
+constexpr std::uint64_t tenTo15 = 1000000000000000;
+constexpr std::uint64_t tenTo17 = 100 * tenTo15;
+constexpr std::uint64_t tenTo18 = 10 * tenTo17;
+
+using powers::Uint128;
+
+// A positive finite double as m * 2^(e - 63), m normalised to 64 bits, so
+// that e = floor(log2 x).
+struct Binary
+{
+    std::uint64_t m;
+    int e;
+};
+
+Binary binary(double x)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased != 0) [[likely]]
+        return {(bits << 11) | (std::uint64_t{1} << 63), biased - 1023};
+    const int shift = std::countl_zero(bits);
+    return {bits << shift, -1074 + 63 - shift};
+}
+
+// x * 10^k with 10^(n-1) <= x * 10^k < 10^n: its integer part and the first
+// 64 bits of its fraction.
+//
+// Why the fraction decides: the table's 128-bit significand of 10^k is at
+// most one unit below the exact one, so the product with the 64-bit m is at
+// most 2^64 units below m * 10^k, and those units lie at least 130 bits
+// below the binary point (140 for 15 digits): the computed fraction is low
+// by less than 1/4 of its 64th bit, and the exact one lies in [fraction,
+// fraction + 1.25) units of 2^-64. When it reaches the next integer, the
+// value rounds up anyway.
+struct ScaledValue
+{
+    std::uint64_t integer;
+    std::uint64_t fraction;
+};
+
+ScaledValue scale(Binary x, int k)
+{
+    const powers::Power& p = powers::of(k);
+    const Uint128 high = static_cast<Uint128>(x.m) * p.high;
+    const Uint128 low = static_cast<Uint128>(x.m) * p.low;
+    // The 192-bit product z2:z1:z0; z0 only bounds the error and is not needed.
+    const Uint128 upper = high + static_cast<std::uint64_t>(low >> 64);
+    const auto z2 = static_cast<std::uint64_t>(upper >> 64);
+    const auto z1 = static_cast<std::uint64_t>(upper);
+    // The binary point lies `point` bits into z2: 2 to 7 for 18 digits, 12
+    // to 17 for 15.
+    const int point = 190 - x.e - powers::floorLog2Pow10(k) - 128;
+    return {z2 >> point, (z2 << (64 - point)) | (z1 >> point)};
+}
+
+template <int digits> ScaledValue scaleTo(Binary x, int& k)
+{
+    constexpr std::uint64_t limit = [] {
+        std::uint64_t p = 1;
+        for (int i = 0; i < digits; ++i)
+            p *= 10;
+        return p;
+    }();
+    // 2^e <= x < 2^(e+1) gives 10^(n-1) <= x * 10^k < 2 * 10^n; above 10^n
+    // one power less brings it into range.
+    k = digits - 1 - powers::floorLog10Pow2(x.e);
+    ScaledValue v = scale(x, k);
+    if (v.integer >= limit)
+        v = scale(x, --k);
+    return v;
+}
+
+// The product ways are inline here, so that the display keeps their results
+// in registers.
+inline bool byProduct(double x, EighteenDigitInteger& out)
+{
+    // Unless the fraction's first 64 bits are 2^63 - 1 or 2^63, the exact
+    // value lies on the same side of halfway. Exact ties land on 2^63 and go
+    // to to_chars with the undecidable rest.
+    int k;
+    const ScaledValue v = scaleTo<roughDigits>(binary(x), k);
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    if (v.fraction - (half - 1) <= 1)
+        return false;
+    out.digits = v.integer + (v.fraction > half);
+    out.exponent = roughDigits - k;
+    if (out.digits == tenTo18) {
+        out.digits = tenTo17;
+        ++out.exponent;
+    }
+    return true;
+}
+
+// The 15-digit rule straight from x * 10^k with 15 integer digits: the
+// 18-digit rounding of it is N * 1000 plus the rounded 1000 * fraction,
+// which reaches d16 >= 5 exactly when 1000 * fraction >= 499.5 (a tie there
+// goes to the even 500). So the 15 digits are N, plus one when the fraction
+// reaches 0.4995. That threshold lies 0.192 units of 2^-64 above an integer
+// t, farther than the error of the fraction (below 2^-12 units here), so
+// only a fraction of t is undecided; an 18-digit tie is such a case.
+inline bool fifteenByProduct(double x, FifteenDigits& out)
+{
+    constexpr Uint128 scaledThreshold = static_cast<Uint128>(999) << 64;
+    constexpr auto threshold = static_cast<std::uint64_t>(scaledThreshold / 2000);
+    static_assert(scaledThreshold % 2000 * 4096 > 2000, "the threshold's part above t");
+    int k;
+    const ScaledValue v = scaleTo<displayDigits>(binary(x), k);
+    if (v.fraction == threshold) [[unlikely]]
+        return false;
+    out.digits = v.integer + (v.fraction > threshold);
+    out.exponent = displayDigits - k;
+    return true;
+}
+
+// The digit values of 0 to 99 as byte pairs, the tens first in memory.
+constexpr std::array<std::uint16_t, 100> digitPairs = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (int i = 0; i < 100; ++i)
+        pairs[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>((i % 10) << 8 | i / 10);
+    return pairs;
+}();
+
+// Two groups of four digits, each below 10^4, as their eight digit values,
+// the most significant digit first in memory.
+std::uint64_t digitBytes(std::uint32_t firstGroup, std::uint32_t secondGroup)
+{
+    // g / 100 as (g * 5243) >> 19, exact below 43699, in 32 bits.
+    const std::uint32_t a = (firstGroup * 5243) >> 19;
+    const std::uint32_t b = (secondGroup * 5243) >> 19;
+    return std::uint64_t{digitPairs[a]} | std::uint64_t{digitPairs[firstGroup - a * 100]} << 16 |
+           std::uint64_t{digitPairs[b]} << 32 |
+           std::uint64_t{digitPairs[secondGroup - b * 100]} << 48;
+}
+
+constexpr std::uint64_t asciiZeros = 0x3030303030303030ull;
+
+// The index of the last non-zero byte of a non-zero word.
+int lastNonZeroByte(std::uint64_t w)
+{
+    return (63 - std::countl_zero(w)) / 8;
+}
+
+EighteenDigitInteger toInteger(const EighteenDigits& text)
+{
+    std::uint64_t digits = 0;
+    for (int i = 0; i < roughDigits; ++i)
+        digits = digits * 10 + static_cast<std::uint64_t>(text.digits()[i] - '0');
+    return {digits, text.exponent};
+}
+
+// The display's way when its product leaves the 15 digits undecided: the 18
+// digits cut to 15, a tie broken away from zero on the 18-digit string
+// (d16 >= 5 carries into d15). Out of line, so that the common way keeps a
+// small frame.
+[[gnu::noinline, gnu::cold]] FifteenDigits fifteenFromEighteen(double x)
+{
+    EighteenDigitInteger rough;
+    if (!byProduct(x, rough))
+        rough = toInteger(eighteenDigitsByToChars(x));
+    return {(rough.digits + 500) / 1000, rough.exponent};
+}
 
 // The index of the last of d1 to d15 that differs from c, or -1. Word-wise,
 // without a loop whose length follows the data.
@@ -33,41 +200,6 @@ int lastDigitOtherThan(const char* digits, char c)
     return low ? (63 - __builtin_clzll(low)) / 8 : -1;
 }
 
-// GCC's and clang's 128-bit integer, which ISO C++ lacks.
-__extension__ typedef unsigned __int128 Wide;
-
-// Five to the powers 0 to 27, the largest below 2^63.
-constexpr std::uint64_t powersOfFive[] = {
-    1ull,
-    5ull,
-    25ull,
-    125ull,
-    625ull,
-    3125ull,
-    15625ull,
-    78125ull,
-    390625ull,
-    1953125ull,
-    9765625ull,
-    48828125ull,
-    244140625ull,
-    1220703125ull,
-    6103515625ull,
-    30517578125ull,
-    152587890625ull,
-    762939453125ull,
-    3814697265625ull,
-    19073486328125ull,
-    95367431640625ull,
-    476837158203125ull,
-    2384185791015625ull,
-    11920928955078125ull,
-    59604644775390625ull,
-    298023223876953125ull,
-    1490116119384765625ull,
-    7450580596923828125ull,
-};
-
 // The E of 0.d1d2... * 10^E from the "[+-]x" that to_chars writes.
 int roughExponent(const char* sign, const char* end)
 {
@@ -79,10 +211,21 @@ int roughExponent(const char* sign, const char* end)
 
 } // namespace
 
-EighteenDigits eighteenDigitsByLibrary(double x)
+bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out)
 {
-    // to_chars writes "d.ddddddddddddddddde[+-]x"; moving d1 onto the decimal
-    // point makes the 18 digits contiguous in place.
+    return byProduct(x, out);
+}
+
+bool fifteenDigitsByProduct(double x, FifteenDigits& out)
+{
+    return fifteenByProduct(x, out);
+}
+
+EighteenDigits eighteenDigitsByToChars(double x)
+{
+    // to_chars is exact: it rounds the double's own binary value, and it
+    // writes "d.ddddddddddddddddde[+-]x"; moving d1 onto the decimal point
+    // makes the 18 digits contiguous in place.
     EighteenDigits out;
     const char* end = std::to_chars(out.buffer, out.buffer + sizeof out.buffer, std::fabs(x),
                                     std::chars_format::scientific, roughDigits - 1)
@@ -94,59 +237,15 @@ EighteenDigits eighteenDigitsByLibrary(double x)
 
 EighteenDigits eighteenDigits(double x)
 {
-    // The library's shortest-digits machinery costs more than the rest of a
-    // calculation. For magnitudes from 10^-10 to below 10^18, which hold
-    // every ordinary result, the 18 digits are one exact integer product:
-    // with x = m * 2^e and s = 18 - E, x * 10^s = m * 5^s * 2^(s + e), and
-    // m * 5^s < 2^53 * 5^27 fits 128 bits. Rounding the shifted product to
-    // nearest, ties to even, gives what to_chars gives.
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-    if (biased == 0 || biased == 0x7FF)
-        return eighteenDigitsByLibrary(x);
-    const std::uint64_t m = (bits & 0x000FFFFFFFFFFFFFull) | (std::uint64_t{1} << 52);
-    const int e = biased - 1075;
-    // floor((e + 52) * log10(2)) + 1: the true E or one below it.
-    int exponent = (((e + 52) * 78913) >> 18) + 1;
-    constexpr std::uint64_t lowest18 = 100000000000000000ull; // 10^17
-    while (true) {
-        const int s = roughDigits - exponent;
-        if (s < 0 || s >= static_cast<int>(std::size(powersOfFive)))
-            return eighteenDigitsByLibrary(x);
-        const Wide product = static_cast<Wide>(m) * powersOfFive[s];
-        const int shift = s + e;
-        std::uint64_t n;
-        if (shift >= 0) {
-            // Only values below 10^19 get here: no bit is lost.
-            n = static_cast<std::uint64_t>(product << shift);
-        } else {
-            const int t = -shift;
-            const Wide quotient = product >> t;
-            const Wide rest = product - (quotient << t);
-            const Wide half = static_cast<Wide>(1) << (t - 1);
-            n = static_cast<std::uint64_t>(quotient);
-            if (rest > half || (rest == half && (n & 1)))
-                ++n;
-        }
-        if (n < lowest18) {
-            --exponent; // never expected: the estimate is not above the true E
-            continue;
-        }
-        if (n >= 10 * lowest18) {
-            if (n != 10 * lowest18) {
-                ++exponent; // the estimate was one too low
-                continue;
-            }
-            // Rounded up to the next power of ten.
-            n = lowest18;
-            ++exponent;
-        }
-        EighteenDigits out;
-        std::to_chars(out.digits(), out.buffer + sizeof out.buffer, n);
-        out.exponent = exponent;
-        return out;
-    }
+    EighteenDigitInteger rough;
+    if (!eighteenDigitsByProduct(x, rough))
+        return eighteenDigitsByToChars(x);
+    EighteenDigits out;
+    char* d = out.digits();
+    for (int i = roughDigits - 1; i >= 0; --i, rough.digits /= 10)
+        d[i] = static_cast<char>('0' + rough.digits % 10);
+    out.exponent = rough.exponent;
+    return out;
 }
 
 std::ostream& operator<<(std::ostream& out, const DisplayText& text)
@@ -156,6 +255,104 @@ std::ostream& operator<<(std::ostream& out, const DisplayText& text)
 
 DisplayText realDisplay(double x, DecimalSeparator separator)
 {
+    return realDisplayOfBits(std::bit_cast<std::uint64_t>(x), separator);
+}
+
+DisplayText realDisplayOfBits(std::uint64_t bits, DecimalSeparator separator)
+{
+    const double x = std::bit_cast<double>(bits);
+    // One named result on every path, so that it is built in place.
+    DisplayText out;
+    // Zeros, infinities and not-a-numbers in one test of the bits: their
+    // magnitudes lie below the smallest subnormal or above the largest double.
+    const std::uint64_t magnitude = bits & 0x7FFFFFFFFFFFFFFFull;
+    if (magnitude - 1 >= 0x7FEFFFFFFFFFFFFFull) [[unlikely]] {
+        const std::string_view text = std::isnan(x) ? "NAN" : x == 0 ? "0" : x < 0 ? "-INF" : "INF";
+        std::memcpy(out.data(), text.data(), text.size());
+        out.resize(text.size());
+        return out;
+    }
+
+    FifteenDigits shown;
+    if (!fifteenByProduct(x, shown)) [[unlikely]]
+        shown = fifteenFromEighteen(x);
+    int exponent = shown.exponent;
+    // A carry past d1 leaves 10^14.
+    std::uint64_t rounded = shown.digits;
+    if (rounded >= tenTo15) [[unlikely]] {
+        rounded = tenTo15 / 10;
+        ++exponent;
+    }
+
+    // d1 to d15 in groups of four (the last one filled up with a zero digit),
+    // each taken from its own quotient, so that no division waits for another.
+    const std::uint64_t upTo4 = rounded / 100000000000;
+    const std::uint64_t upTo8 = rounded / 10000000;
+    const std::uint64_t upTo12 = rounded / 1000;
+    const std::uint64_t upTo15 = rounded;
+    const auto group = [](std::uint64_t upTo, std::uint64_t before, std::uint32_t scale) {
+        return static_cast<std::uint32_t>(upTo) - static_cast<std::uint32_t>(before) * scale;
+    };
+    const std::uint64_t first =
+        digitBytes(static_cast<std::uint32_t>(upTo4), group(upTo8, upTo4, 10000));
+    const std::uint64_t rest =
+        digitBytes(group(upTo12, upTo8, 10000), group(upTo15, upTo12, 1000) * 10);
+    // The number of digits without the trailing zeros; d1 is never zero.
+    const int count = rest ? 8 + lastNonZeroByte(rest) + 1 : lastNonZeroByte(first) + 1;
+    const Uint128 digits = (static_cast<Uint128>(rest + asciiZeros) << 64) | (first + asciiZeros);
+
+    // Every piece is stored as a fixed 16-byte block taken from the digits
+    // in registers, and the pointer moved by the real length: the buffer has
+    // the slack, fixed-size stores avoid the size-dependent branches that
+    // rotating inputs mispredict, and no load has to wait for narrower
+    // stores to the same bytes.
+    char* const buf = out.data();
+    char* p = buf;
+    const auto put = [&p, digits](int from, int n) {
+        const Uint128 piece = digits >> (8 * from);
+        std::memcpy(p, &piece, 16);
+        p += n;
+    };
+    const std::string_view sep = separator.text();
+    const auto putSeparator = [&p, sep] {
+        std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
+        p += sep.size();
+    };
+    if (bits >> 63)
+        *p++ = '-';
+    if (exponent >= 1 && exponent <= displayDigits) {
+        if (count <= exponent) {
+            put(0, count);
+            std::memset(p, '0', 16);
+            p += exponent - count;
+        } else {
+            put(0, exponent);
+            putSeparator();
+            put(exponent, count - exponent);
+        }
+    } else if (exponent >= -3 && exponent <= 0) {
+        *p++ = '0';
+        putSeparator();
+        std::memset(p, '0', 4);
+        p -= exponent;
+        put(0, count);
+    } else {
+        put(0, 1);
+        if (count > 1) {
+            putSeparator();
+            put(1, count - 1);
+        }
+        *p++ = 'E';
+        p = std::to_chars(p, buf + DisplayText::capacity, exponent - 1).ptr;
+    }
+    out.resize(static_cast<std::size_t>(p - buf));
+    return out;
+}
+
+// The text written from the characters of to_chars, digit by digit: the
+// reference that the tests hold realDisplay to.
+DisplayText realDisplayByToChars(double x, DecimalSeparator separator)
+{
     if (std::isnan(x))
         return DisplayText("NAN");
     if (std::isinf(x))
@@ -163,7 +360,7 @@ DisplayText realDisplay(double x, DecimalSeparator separator)
     if (x == 0)
         return DisplayText("0");
 
-    EighteenDigits rough = eighteenDigits(x);
+    EighteenDigits rough = eighteenDigitsByToChars(x);
     char* const digits = rough.digits();
     int exponent = rough.exponent;
 

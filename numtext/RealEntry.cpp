@@ -46,6 +46,7 @@ constexpr long double exactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1
                                             1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr int maxExactPower = 27;
 constexpr int maxFastDigits = 19;
+constexpr std::size_t maxShortText = 64;
 
 // Exponent digits stop being read once the exponent reaches this.
 constexpr int exponentReadLimit = 500;
@@ -64,6 +65,16 @@ struct DigitRun
     {
         return i < integer.size() ? integer[i] : fraction[i - integer.size()];
     }
+};
+
+struct Scanned
+{
+    bool negative = false;
+    bool significant = false;     // a digit other than 0
+    std::uint64_t whole = 0;      // N, while it has at most 19 digits
+    std::size_t leadingZeros = 0; // zeros before the first significant digit
+    DigitRun digits;
+    std::int64_t k = 0;
 };
 
 // The correctly rounded value of digits[first, last) * 10^exponent, or
@@ -106,22 +117,27 @@ bool nearestExtended(const DigitRun& digits, std::size_t first, std::size_t last
 
 } // namespace
 
-long double realEntry(std::string_view text, DecimalSeparator separator)
+namespace {
+
+// The text read up to its value: N is every digit read as one integer, the
+// value is N * 10^k. Throws for a text that is not a real.
+[[gnu::always_inline]] inline Scanned scan(std::string_view text, DecimalSeparator separator)
 {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char* p = begin;
     while (p != end && *p == ' ')
         ++p;
-    bool negative = false;
+    Scanned out;
     if (p != end && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
+        out.negative = *p == '-';
         ++p;
     }
 
-    // While scanning, N is gathered in 64 bits as long as it fits the fast path.
+    // While scanning, N is gathered in 64 bits as long as it fits the fast
+    // path; in locals, which stay in registers through a long run of digits.
     std::uint64_t whole = 0;
-    std::size_t leadingZeros = 0; // zeros before the first significant digit
+    std::size_t leadingZeros = 0;
     bool significant = false;
     const auto scanDigits = [&](const char* from) {
         for (; from != end && isDigit(*from); ++from) {
@@ -132,7 +148,7 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
         return from;
     };
 
-    DigitRun digits;
+    DigitRun& digits = out.digits;
     const char* intEnd = scanDigits(p);
     digits.integer = std::string_view(p, static_cast<std::size_t>(intEnd - p));
     p = intEnd;
@@ -166,20 +182,32 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     if (p != end)
         invalidFloat(text);
 
-    // N is every digit read as one integer; the value is N * 10^k.
-    const std::int64_t k =
-        static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
+    out.whole = whole;
+    out.leadingZeros = leadingZeros;
+    out.significant = significant;
+    out.k = static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
+    return out;
+}
+
+} // namespace
+
+long double realEntry(std::string_view text, DecimalSeparator separator)
+{
+    const Scanned scanned = scan(text, separator);
+    const bool negative = scanned.negative;
+    const DigitRun& digits = scanned.digits;
+    const std::int64_t k = scanned.k;
     const std::size_t total = digits.size();
-    if (!significant)
+    if (!scanned.significant)
         return negative ? -0.0L : 0.0L;
-    const std::size_t first = leadingZeros;
+    const std::size_t first = scanned.leadingZeros;
     const std::size_t digitsOfN = total - first;
 
     long double value;
     if (digitsOfN <= maxFastDigits && k >= -maxExactPower && k <= maxExactPower) {
         // Both operands are exact, so the one rounding of this operation
         // gives the nearest extended value.
-        const auto exact = static_cast<long double>(whole);
+        const auto exact = static_cast<long double>(scanned.whole);
         value = k >= 0 ? exact * exactPowersOfTen[k] : exact / exactPowersOfTen[-k];
         return negative ? -value : value;
     }
@@ -200,6 +228,22 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     if (!nearestExtended(digits, first, last, shifted, value))
         invalidFloat(text);
     return negative ? -value : value;
+}
+
+ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
+{
+    // A longer text goes to realEntry unread, so that a huge field is still
+    // read once.
+    constexpr ShortDecimal notFound{0, 0, false, false};
+    if (text.size() > maxShortText)
+        return notFound;
+    const Scanned scanned = scan(text, separator);
+    if (!scanned.significant)
+        return ShortDecimal{0, 0, scanned.negative, true};
+    if (scanned.digits.size() - scanned.leadingZeros > maxFastDigits ||
+        scanned.k < -maxExactPower || scanned.k > maxExactPower)
+        return notFound;
+    return ShortDecimal{scanned.whole, static_cast<int>(scanned.k), scanned.negative, true};
 }
 
 } // namespace numtext

@@ -1,7 +1,10 @@
 #include "numtext/RealDisplay.h"
 
+#include "tests/DifferentialRuns.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -60,18 +63,112 @@ TEST(RealDisplay, SeparatorComesFromTheCaller)
     EXPECT_EQ(realDisplay(2.5, DecimalSeparator::fromLocaleText("\u066B")), "2\u066B5");
 }
 
+namespace {
+
+const DecimalSeparator separators[] = {DecimalSeparator(), comma,
+                                       DecimalSeparator::fromLocaleText("\u066B")};
+
+std::string printfDigits(double x, int& exponent)
+{
+    char ref[40];
+    std::snprintf(ref, sizeof ref, "%.17e", x);
+    exponent = std::atoi(ref + 20) + 1;
+    return std::string(1, ref[0]) + std::string(ref + 2, 17);
+}
+
+// Compares both ways to the 18 digits and both ways to the text for x;
+// counts the inputs that the product leaves to to_chars.
+struct Differential
+{
+    std::uint64_t cases = 0;
+    std::uint64_t fallbacks = 0;        // the 18 digits left to to_chars
+    std::uint64_t displayFallbacks = 0; // the 15 digits left to the 18
+    int mismatches = 0;
+
+    void check(double x)
+    {
+        if (!std::isfinite(x) || x == 0)
+            return;
+        ++cases;
+        const numtext::EighteenDigits reference = numtext::eighteenDigitsByToChars(x);
+        const std::string referenceDigits(reference.digits(), 18);
+        numtext::EighteenDigitInteger product;
+        if (numtext::eighteenDigitsByProduct(x, product)) {
+            if (std::to_string(product.digits) != referenceDigits ||
+                product.exponent != reference.exponent)
+                fail(x, "product " + std::to_string(product.digits) + " E" +
+                            std::to_string(product.exponent) + ", to_chars " + referenceDigits +
+                            " E" + std::to_string(reference.exponent));
+        } else {
+            ++fallbacks;
+        }
+        // The 15 digits against the rule applied to the 18 of to_chars, a
+        // carry past d1 written as 10^14 on both sides.
+        const auto carried = [](numtext::FifteenDigits d) {
+            return d.digits == 1000000000000000ull
+                       ? numtext::FifteenDigits{d.digits / 10, d.exponent + 1}
+                       : d;
+        };
+        numtext::FifteenDigits shown;
+        if (numtext::fifteenDigitsByProduct(x, shown)) {
+            shown = carried(shown);
+            const numtext::FifteenDigits rule =
+                carried({(std::stoull(referenceDigits) + 500) / 1000, reference.exponent});
+            if (shown.digits != rule.digits || shown.exponent != rule.exponent)
+                fail(x, "15 digits " + std::to_string(shown.digits) + " E" +
+                            std::to_string(shown.exponent) + ", from to_chars " +
+                            std::to_string(rule.digits) + " E" + std::to_string(rule.exponent));
+        } else {
+            ++displayFallbacks;
+        }
+        for (const DecimalSeparator& sep : separators)
+            if (realDisplay(x, sep).view() != numtext::realDisplayByToChars(x, sep).view())
+                fail(x, "display " + realDisplay(x, sep).str() + ", reference " +
+                            numtext::realDisplayByToChars(x, sep).str());
+    }
+
+    void fail(double x, const std::string& what)
+    {
+        if (++mismatches <= 5) {
+            char hex[40];
+            std::snprintf(hex, sizeof hex, "%a", x);
+            ADD_FAILURE() << hex << ": " << what;
+        }
+    }
+
+    void report(const char* name) const
+    {
+        std::printf("%s: %llu cases, 18 digits by to_chars %llu times, 15 digits by the 18 "
+                    "%llu times, %d mismatches\n",
+                    name, static_cast<unsigned long long>(cases),
+                    static_cast<unsigned long long>(fallbacks),
+                    static_cast<unsigned long long>(displayFallbacks), mismatches);
+        EXPECT_EQ(mismatches, 0);
+    }
+};
+
+double fromBits(std::uint64_t bits)
+{
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+} // namespace
+
 // The 18-digit step against glibc's printf, which is exact and shares no code
-// with std::to_chars.
+// with std::to_chars, and both fast paths against their references.
 TEST(RealDisplay, EighteenDigitsMatchPrintfAcrossTheWholeRange)
 {
     std::mt19937_64 rng(4711);
     int mismatches = 0;
-    for (int trial = 0; trial < 1000000; ++trial) {
-        double x;
+    Differential differential;
+    const std::uint64_t trials = differentialCases(1000000);
+    for (std::uint64_t trial = 0; trial < trials; ++trial) {
         std::uint64_t bits = rng() & 0x7FFFFFFFFFFFFFFFull;
         if (trial % 16 == 0)
             bits &= 0x000FFFFFFFFFFFFFull; // subnormals
-        std::memcpy(&x, &bits, sizeof x);
+        double x = fromBits(bits);
         if (trial % 16 == 1) {
             // Next to a power of ten, where the digits and the form change:
             // 10^15 and 10^-4 bound the fixed notation.
@@ -82,25 +179,97 @@ TEST(RealDisplay, EighteenDigitsMatchPrintfAcrossTheWholeRange)
         }
         if (!std::isfinite(x) || x == 0)
             continue;
-        char ref[40];
-        std::snprintf(ref, sizeof ref, "%.17e", x);
+        int refExponent;
+        const std::string refDigits = printfDigits(x, refExponent);
         const numtext::EighteenDigits got = numtext::eighteenDigits(x);
         const std::string digits(got.digits(), 18);
-        const std::string refDigits = std::string(1, ref[0]) + std::string(ref + 2, 17);
-        const int refExponent = std::atoi(ref + 20) + 1;
         if (refDigits != digits || refExponent != got.exponent) {
             if (++mismatches <= 5)
-                ADD_FAILURE() << ref << " vs " << digits << " E" << got.exponent;
+                ADD_FAILURE() << refDigits << " E" << refExponent << " vs " << digits << " E"
+                              << got.exponent;
         }
+        differential.check(x);
     }
     EXPECT_EQ(mismatches, 0);
+    differential.report("random doubles");
 }
 
-// The exact integer path of the 18 digits against std::to_chars, which it
-// stands in for, over the magnitudes it serves (10^-10 to below 10^18), where
-// the random bit patterns above seldom land: random significands in every
-// decade, neighbours of powers of ten, and the thousandths and short
-// decimals that the calculations produce.
+// Every power of two and of ten with two neighbours on each side: the ends
+// of the table, every binade and every decade.
+TEST(RealDisplay, ProductAgreesOnEveryPowerOfTwoAndTen)
+{
+    Differential differential;
+    const auto withNeighbours = [&](double x) {
+        double below = x;
+        double above = x;
+        differential.check(x);
+        for (int i = 0; i < 2; ++i) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, HUGE_VAL);
+            differential.check(below);
+            differential.check(above);
+        }
+    };
+    for (int e = -1074; e <= 1023; ++e)
+        withNeighbours(std::ldexp(1.0, e));
+    for (int k = -323; k <= 308; ++k)
+        withNeighbours(std::strtod(("1e" + std::to_string(k)).c_str(), nullptr));
+    differential.report("powers of two and ten");
+}
+
+// In every decade, doubles next to 18-digit halfway points: the double
+// nearest to a random halfway point and its neighbours, also where d16 to
+// d18 are 499, 500 or 999, at the edge of the 15-digit rounding. Then the
+// exact ties: m * 2^-s has the 19 digits of m * 5^s, the last a 5, odd m.
+TEST(RealDisplay, ProductAgreesNextToHalfwayPointsAndLeavesTiesToToChars)
+{
+    std::mt19937_64 rng(1807);
+    Differential differential;
+    for (int e = -323; e <= 308; ++e) {
+        for (int i = 0; i < 40; ++i) {
+            std::uint64_t digits = 100000000000000000ull + rng() % 900000000000000000ull;
+            constexpr std::uint64_t edges[] = {499, 500, 999};
+            if (i % 2 == 1)
+                digits = digits / 1000 * 1000 + edges[i / 2 % 3];
+            const std::string text = std::to_string(digits) + "5e" + std::to_string(e - 19);
+            double x = std::strtod(text.c_str(), nullptr);
+            for (int step = 0; step < 2; ++step)
+                x = std::nextafter(x, 0.0);
+            for (int step = 0; step < 5; ++step, x = std::nextafter(x, HUGE_VAL))
+                differential.check(x);
+        }
+    }
+    differential.report("next to halfway points");
+
+    Differential ties;
+    std::uint64_t fivePower = 1;
+    for (int s = 1; s <= 26; ++s) {
+        fivePower *= 5;
+        const std::uint64_t low = (1000000000000000000ull + fivePower - 1) / fivePower;
+        const std::uint64_t high = std::min<std::uint64_t>(
+            (10000000000000000000ull - 1) / fivePower, (std::uint64_t{1} << 53) - 1);
+        for (int i = 0; low <= high && i < 200; ++i) {
+            const std::uint64_t m = (low + rng() % (high - low + 1)) | 1;
+            if (m > high)
+                continue;
+            const double x = std::ldexp(static_cast<double>(m), -s);
+            numtext::EighteenDigitInteger product;
+            EXPECT_FALSE(numtext::eighteenDigitsByProduct(x, product)) << m << " * 2^-" << s;
+            int refExponent;
+            const std::string refDigits = printfDigits(x, refExponent);
+            const numtext::EighteenDigits got = numtext::eighteenDigits(x);
+            EXPECT_EQ(std::string(got.digits(), 18), refDigits) << m << " * 2^-" << s;
+            ties.check(x);
+        }
+    }
+    ties.report("exact ties");
+    EXPECT_EQ(ties.fallbacks, ties.cases);
+}
+
+// The 18 digits against std::to_chars over the magnitudes the calculations
+// produce (10^-12 to below 10^19), where the random bit patterns above seldom
+// land: random significands in every decade, neighbours of powers of ten,
+// and the thousandths and short decimals of the results.
 TEST(RealDisplay, EighteenDigitsExactPathMatchesTheLibrary)
 {
     std::mt19937_64 rng(1012);
@@ -128,7 +297,7 @@ TEST(RealDisplay, EighteenDigitsExactPathMatchesTheLibrary)
         if (x == 0)
             continue;
         const numtext::EighteenDigits got = numtext::eighteenDigits(x);
-        const numtext::EighteenDigits ref = numtext::eighteenDigitsByLibrary(x);
+        const numtext::EighteenDigits ref = numtext::eighteenDigitsByToChars(x);
         if (std::string(got.digits(), 18) != std::string(ref.digits(), 18) ||
             got.exponent != ref.exponent) {
             if (++mismatches <= 5)

@@ -1,8 +1,18 @@
+#include "calc/DoubleRounding.h"
 #include "calc/Resonance.h"
 #include "errors/Exception.h"
+#include "numtext/RealEntry.h"
+#include "tests/DifferentialRuns.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -120,4 +130,387 @@ TEST(ResonanceCalculation, ErrorKinds)
     EXPECT_THROW(calc::resonanceFrequency(0, 5, ignore), EZeroDivide);
     EXPECT_THROW(calc::resonanceFrequency(1e155, 1e155, ignore), EOverflow);
     EXPECT_THROW(calc::resonanceCalculation("x", "1", comma, ignore), EConvertError);
+}
+
+// The FMA path against the x87 chain it stands for.
+namespace {
+
+namespace x87 = calc::doubleRounding;
+__extension__ typedef unsigned __int128 Uint128;
+
+const calc::DomainErrorHandler noDomainError = [](std::string_view) {
+    ADD_FAILURE() << "domain error where the FMA path answered";
+};
+
+// The chain both ways for one input pair; counts the pairs left to the x87.
+struct ChainDifferential
+{
+    std::uint64_t cases = 0;
+    std::uint64_t outOfRange = 0; // the x87 raises, calls the handler or meets a subnormal
+    std::uint64_t nearMidpoint = 0;
+    int mismatches = 0;
+
+    void check(double inductance, double capacitance)
+    {
+        ++cases;
+        const std::optional<double> byFma = calc::resonanceFrequencyByFma(inductance, capacitance);
+        if (!byFma) {
+            const double product = inductance * capacitance;
+            ++(product >= x87::smallestProduct && product <= x87::largestProduct ? nearMidpoint
+                                                                                 : outOfRange);
+            return;
+        }
+        double reference;
+        try {
+            reference = calc::resonanceFrequencyByX87(inductance, capacitance, noDomainError);
+        } catch (const Exception& e) {
+            fail(inductance, capacitance, "x87 raised " + e.message());
+            return;
+        }
+        const double fast = *byFma;
+        if (std::memcmp(&fast, &reference, sizeof fast) != 0) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%a vs x87 %a", fast, reference);
+            fail(inductance, capacitance, text);
+        }
+    }
+
+    void fail(double inductance, double capacitance, const std::string& what)
+    {
+        if (++mismatches <= 5) {
+            char text[80];
+            std::snprintf(text, sizeof text, "%a, %a: ", inductance, capacitance);
+            ADD_FAILURE() << text << what;
+        }
+    }
+
+    void report(const char* name) const
+    {
+        std::printf("%s: %llu pairs, x87 for %llu out of range and %llu near a midpoint, "
+                    "%d mismatches\n",
+                    name, static_cast<unsigned long long>(cases),
+                    static_cast<unsigned long long>(outOfRange),
+                    static_cast<unsigned long long>(nearMidpoint), mismatches);
+        EXPECT_EQ(mismatches, 0);
+    }
+};
+
+double logUniform(std::mt19937_64& rng, int minExponent, int maxExponent)
+{
+    const double significand = 1 + static_cast<double>(rng() >> 11) * 0x1p-53;
+    const int span = maxExponent - minExponent + 1;
+    return std::ldexp(significand, minExponent + static_cast<int>(rng() % span));
+}
+
+// A field text as a person might type it: up to nine digits, some after the
+// separator, sometimes an exponent.
+double typedValue(std::mt19937_64& rng)
+{
+    std::string text = std::to_string(rng() % 1000000000);
+    const std::size_t point = rng() % (text.size() + 1);
+    text.insert(point, ",");
+    if (rng() % 4 == 0)
+        text += "E" + std::to_string(static_cast<int>(rng() % 41) - 20);
+    return static_cast<double>(numtext::realEntry(text, comma));
+}
+
+bool fmaMissing()
+{
+    return !x87::available();
+}
+
+// The significand of a positive double as a 53-bit integer, and back.
+std::uint64_t significandOf(double x)
+{
+    int exponent;
+    return static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &exponent), 53));
+}
+
+// The inverse of an odd number modulo 2^64 (Newton's iteration).
+std::uint64_t inverse(std::uint64_t odd)
+{
+    std::uint64_t y = odd;
+    for (int i = 0; i < 6; ++i)
+        y *= 2 - odd * y;
+    return y;
+}
+
+int bitLength(Uint128 v)
+{
+    int bits = 0;
+    for (; v != 0; v >>= 1)
+        ++bits;
+    return bits;
+}
+
+// A 53-bit b for which a * b, exactly, lies `offset` units of 2^-53 of its
+// last place away from a midpoint between two doubles; 0 when this a gives
+// none with the full 106 bits.
+std::uint64_t partnerNearMidpoint(std::uint64_t a, std::int64_t offset, std::mt19937_64& rng)
+{
+    const int zeros = std::countr_zero(a);
+    const std::uint64_t odd = a >> zeros;
+    const int oddBits = 53 - zeros;
+    // odd * b has oddBits + 53 or oddBits + 52 bits; rounding to 53 drops
+    // the lowest `dropped` of them, and their half is the midpoint.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const int dropped = oddBits - (attempt & 1);
+        const std::uint64_t modulus = std::uint64_t{1} << dropped;
+        // The offset is given in units of 2^-53 of the last place.
+        const std::int64_t units = offset / (std::int64_t{1} << (53 - dropped));
+        const std::uint64_t wanted = (modulus / 2 + static_cast<std::uint64_t>(units)) % modulus;
+        const std::uint64_t low = (inverse(odd) * wanted) & (modulus - 1);
+        // Any b = low + t * modulus of 53 bits will do.
+        constexpr std::uint64_t smallest = std::uint64_t{1} << 52;
+        constexpr std::uint64_t largest = (std::uint64_t{1} << 53) - 1;
+        const std::uint64_t tMin = low >= smallest ? 0 : (smallest - low + modulus - 1) / modulus;
+        const std::uint64_t tMax = (largest - low) / modulus;
+        if (tMin > tMax)
+            continue;
+        const std::uint64_t b = low + modulus * (tMin + rng() % (tMax - tMin + 1));
+        if (b >= (std::uint64_t{1} << 52) && b < (std::uint64_t{1} << 53) &&
+            bitLength(static_cast<Uint128>(odd) * b) == dropped + 53)
+            return b;
+    }
+    return 0;
+}
+
+// Offsets from the midpoint in units of 2^-53 of the last place: the x87 may
+// differ up to half a 64-bit unit (2^41), the FMA path steps aside up to 2^42
+// except on the midpoint itself.
+constexpr std::int64_t nearOffsets[] = {0,
+                                        std::int64_t{1} << 12,
+                                        -(std::int64_t{1} << 12),
+                                        std::int64_t{1} << 40,
+                                        -(std::int64_t{1} << 40),
+                                        std::int64_t{1} << 41,
+                                        -(std::int64_t{1} << 41),
+                                        (std::int64_t{1} << 41) + 1,
+                                        -(std::int64_t{1} << 41) - 1,
+                                        std::int64_t{1} << 42,
+                                        -(std::int64_t{1} << 42),
+                                        (std::int64_t{1} << 42) + (std::int64_t{1} << 30),
+                                        -(std::int64_t{1} << 42) - (std::int64_t{1} << 30)};
+
+bool withinX87Reach(std::int64_t offset)
+{
+    return offset <= (std::int64_t{1} << 41) && offset >= -(std::int64_t{1} << 41);
+}
+
+} // namespace
+
+TEST(ResonanceFmaPath, AgreesWithX87OnRandomPairs)
+{
+    if (fmaMissing())
+        GTEST_SKIP() << "no FMA on this processor";
+    std::mt19937_64 rng(2024);
+    ChainDifferential differential;
+    const std::uint64_t pairs = differentialCases(1000000);
+    for (std::uint64_t i = 0; i < pairs; ++i) {
+        double l;
+        double c;
+        switch (i % 4) {
+        case 0: // everyday magnitudes
+            l = logUniform(rng, -40, 40);
+            c = logUniform(rng, -40, 40);
+            break;
+        case 1: // every product the FMA path takes, and beyond
+            l = logUniform(rng, -1022, 1023);
+            c = std::ldexp(logUniform(rng, -2, 2), static_cast<int>(rng() % 1900) - 950) /
+                (l / std::ldexp(1.0, std::ilogb(l)));
+            break;
+        case 2:
+            l = typedValue(rng);
+            c = typedValue(rng);
+            break;
+        default: // any finite doubles, signs included
+            l = std::bit_cast<double>(rng() & 0xFFEFFFFFFFFFFFFFull);
+            c = std::bit_cast<double>(rng() & 0xFFEFFFFFFFFFFFFFull);
+            break;
+        }
+        if (rng() % 8 == 0) {
+            l = -l;
+            c = -c;
+        }
+        differential.check(l, c);
+    }
+    differential.report("random pairs");
+}
+
+// Inputs whose exact product, root argument or period lies at a chosen
+// distance from a midpoint between doubles: the product of inductance and
+// capacitance, and, through a product of r^2 rounded, the root r whose
+// product with two pi is the period.
+TEST(ResonanceFmaPath, AgreesWithX87NextToMidpointsOfTheNarrowedProducts)
+{
+    if (fmaMissing())
+        GTEST_SKIP() << "no FMA on this processor";
+    std::mt19937_64 rng(77);
+    ChainDifferential products;
+    ChainDifferential periods;
+    int x87Differs = 0;
+    const double twoPi = 2 * 3.141592654;
+    for (int i = 0; i < 400; ++i) {
+        for (const std::int64_t offset : nearOffsets) {
+            const std::uint64_t a =
+                (std::uint64_t{1} << 52) | (rng() & ((std::uint64_t{1} << 52) - 1));
+            const std::uint64_t b = partnerNearMidpoint(a, offset, rng);
+            if (b != 0) {
+                const double l =
+                    std::ldexp(static_cast<double>(a), static_cast<int>(rng() % 80) - 92);
+                const double c =
+                    std::ldexp(static_cast<double>(b), static_cast<int>(rng() % 80) - 92);
+                x87Differs += static_cast<double>(static_cast<long double>(l) * c) != l * c;
+                const std::uint64_t before = products.nearMidpoint;
+                products.check(l, c);
+                // A midpoint itself is the same tie both ways.
+                if (offset != 0 && withinX87Reach(offset)) {
+                    EXPECT_EQ(products.nearMidpoint, before + 1) << "offset " << offset;
+                } else if (offset == 0) {
+                    EXPECT_EQ(products.nearMidpoint, before);
+                }
+            }
+            const std::uint64_t r = partnerNearMidpoint(significandOf(twoPi), offset, rng);
+            if (r != 0) {
+                const double root =
+                    std::ldexp(static_cast<double>(r), static_cast<int>(rng() % 60) - 83);
+                const double product = root * root;
+                if (std::sqrt(product) == root &&
+                    static_cast<double>(std::sqrt(static_cast<long double>(product))) == root)
+                    periods.check(product, 1);
+            }
+        }
+    }
+    products.report("products next to midpoints");
+    periods.report("periods next to midpoints");
+    EXPECT_GT(x87Differs, 0) << "no input where the two roundings differ";
+    EXPECT_GT(periods.nearMidpoint, 0u);
+}
+
+// Each narrowed operation on its own, next to midpoints found by search:
+// wherever the x87 result differs from one rounding the operation must see
+// it, and wherever it answers it must give the x87 result.
+TEST(ResonanceFmaPath, EachOperationStepsAsideWhereTheX87Differs)
+{
+    if (fmaMissing())
+        GTEST_SKIP() << "no FMA on this processor";
+    std::mt19937_64 rng(31337);
+    struct Count
+    {
+        const char* name;
+        int differs = 0;
+        int near = 0;
+    };
+    Count counts[] = {{"square root"}, {"reciprocal"}, {"hertz"}, {"times the thousandth"}};
+    const auto check = [](Count& count, double r, bool near, double reference, double single) {
+        count.near += near;
+        if (reference != single) {
+            ++count.differs;
+            EXPECT_TRUE(near) << count.name;
+        }
+        if (!near) {
+            EXPECT_EQ(r, reference) << count.name;
+        }
+    };
+    for (int i = 0; i < (1 << 20); ++i) {
+        const double x = logUniform(rng, -400, 400);
+        bool near = false;
+        double r = x87::squareRoot(x, near);
+        check(counts[0], r, near, static_cast<double>(std::sqrt(static_cast<long double>(x))),
+              std::sqrt(x));
+        near = false;
+        r = x87::quotient(1, x, near);
+        check(counts[1], r, near, static_cast<double>(1 / static_cast<long double>(x)), 1 / x);
+        near = false;
+        r = x87::product(x, 1e9, near);
+        check(counts[2], r, near, static_cast<double>(static_cast<long double>(x) * 1e9L), x * 1e9);
+        const double whole = std::trunc(logUniform(rng, 0, 70));
+        near = false;
+        r = x87::productWithThousandth(whole, near);
+        // One rounding of the exact product, from its integer significands.
+        const Uint128 exact = static_cast<Uint128>(significandOf(whole)) * 0x83126E978D4FDF3Bull;
+        const int drop = bitLength(exact) - 53;
+        Uint128 kept = exact >> drop;
+        const Uint128 rest = exact - (kept << drop);
+        const Uint128 half = static_cast<Uint128>(1) << (drop - 1);
+        kept += rest > half || (rest == half && (kept & 1));
+        const double single = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(kept)),
+                                         drop + std::ilogb(whole) - 52 - 73);
+        check(counts[3], r, near, static_cast<double>(whole * x87::thousandth), single);
+    }
+    for (const Count& count : counts) {
+        std::printf("%s: x87 differs from one rounding %d times, stepped aside %d times\n",
+                    count.name, count.differs, count.near);
+        EXPECT_GT(count.near, 0) << count.name;
+    }
+    // For whole numbers times the thousandth no search has found a double
+    // rounding that differs, yet the band next to the midpoints is met.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(counts[i].differs, 0) << counts[i].name;
+}
+
+TEST(ResonanceFmaPath, FaultsAndTheDomainErrorGoToTheX87)
+{
+    for (const auto& [l, c] :
+         {std::pair{0.0, 5.0}, std::pair{-1.0, 1.0}, std::pair{1e155, 1e155},
+          std::pair{1e-200, 1e-200}, std::pair{1e-160, 1e-160}, std::pair{HUGE_VAL, 1.0},
+          std::pair{std::numeric_limits<double>::quiet_NaN(), 1.0}})
+        EXPECT_FALSE(calc::resonanceFrequencyByFma(l, c)) << l << ", " << c;
+}
+
+// The resonance's inputs: the real entry narrowed at once, the FMA way
+// against realEntry and the checked narrowing, on typed texts and on
+// quotients N / 10^j found next to midpoints between doubles.
+TEST(ResonanceFmaPath, NarrowedEntryAgreesWithTheRealEntry)
+{
+    if (fmaMissing())
+        GTEST_SKIP() << "no FMA on this processor";
+    std::mt19937_64 rng(99);
+    std::uint64_t cases = 0;
+    std::uint64_t fallbacks = 0;
+    int x87Differs = 0;
+    int mismatches = 0;
+    const auto check = [&](const std::string& text) {
+        ++cases;
+        const long double extended = numtext::realEntry(text, comma);
+        const auto viaX87 = static_cast<double>(extended);
+        const std::optional<double> viaFma = calc::narrowedRealEntryByFma(text, comma);
+        if (!viaFma) {
+            ++fallbacks;
+            return;
+        }
+        if (std::bit_cast<std::uint64_t>(*viaFma) != std::bit_cast<std::uint64_t>(viaX87) &&
+            ++mismatches <= 5)
+            ADD_FAILURE() << text;
+    };
+    const std::uint64_t texts = differentialCases(200000) / 4;
+    for (std::uint64_t i = 0; i < texts; ++i) {
+        // Up to 16 digits and a separator anywhere, sometimes an exponent.
+        std::string digits = std::to_string(rng() % 10000000000000000ull);
+        digits.insert(rng() % (digits.size() + 1), ",");
+        if (rng() % 4 == 0)
+            digits += "e" + std::to_string(static_cast<int>(rng() % 31) - 15);
+        if (rng() % 8 == 0)
+            digits.insert(0, "-");
+        check(digits);
+        // N / 10^j whose x87 value differs from one rounding: found by search.
+        const std::uint64_t n = rng() >> (11 + rng() % 40);
+        const int j = 1 + static_cast<int>(rng() % 22);
+        const long double exact = static_cast<long double>(n) / std::pow(10.0L, j);
+        if (static_cast<double>(exact) != static_cast<double>(n) / std::pow(10.0, j)) {
+            ++x87Differs;
+            check(std::to_string(n) + "e-" + std::to_string(j));
+        }
+    }
+    std::printf("narrowed entries: %llu texts, x87 for %llu, x87 differs from one rounding for "
+                "%d, %d mismatches\n",
+                static_cast<unsigned long long>(cases), static_cast<unsigned long long>(fallbacks),
+                x87Differs, mismatches);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(x87Differs, 0);
+    // Where the entry faults, the narrowed entry faults the same way.
+    EXPECT_THROW(calc::narrowedRealEntry("1e309", comma), EOverflow);
+    EXPECT_THROW(calc::narrowedRealEntry("35.84", comma), EConvertError);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(calc::narrowedRealEntry("-,", comma)),
+              std::bit_cast<std::uint64_t>(-0.0));
 }
