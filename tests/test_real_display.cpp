@@ -163,8 +163,10 @@ TEST(RealDisplay, EighteenDigitsMatchPrintfAcrossTheWholeRange)
     std::mt19937_64 rng(4711);
     int mismatches = 0;
     Differential differential;
-    const std::uint64_t trials = differentialCases(1000000);
-    for (std::uint64_t trial = 0; trial < trials; ++trial) {
+    // Counts the doubles checked: the drawn infinities, NaNs and zeros are
+    // skipped and do not count.
+    const std::uint64_t wanted = differentialCases(1000000);
+    for (std::uint64_t trial = 0, checked = 0; checked < wanted; ++trial) {
         std::uint64_t bits = rng() & 0x7FFFFFFFFFFFFFFFull;
         if (trial % 16 == 0)
             bits &= 0x000FFFFFFFFFFFFFull; // subnormals
@@ -179,6 +181,7 @@ TEST(RealDisplay, EighteenDigitsMatchPrintfAcrossTheWholeRange)
         }
         if (!std::isfinite(x) || x == 0)
             continue;
+        ++checked;
         int refExponent;
         const std::string refDigits = printfDigits(x, refExponent);
         const numtext::EighteenDigits got = numtext::eighteenDigits(x);
