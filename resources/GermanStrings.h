@@ -50,6 +50,9 @@ inline constexpr GermanString ReadError{0, "Die Standardeingabe ist nicht lesbar
 inline constexpr GermanString OutOfMemory{0, "Der Speicher reicht für diese Zeile nicht aus"};
 inline constexpr GermanString WriteError{0, "Die Ausgabe ließ sich nicht vollständig schreiben"};
 
+// The Windows window program, when Windows refuses it a window.
+inline constexpr GermanString WindowNotCreated{0, "Das Fenster kann nicht angelegt werden"};
+
 // The run-time math library's wording, not German: it is what the square
 // root's domain error has always said.
 inline constexpr std::string_view MathErrorPattern = "%s: %s error";

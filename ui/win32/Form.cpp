@@ -39,7 +39,7 @@ HWND TControl::createChild(TForm& form, const wchar_t* windowClass, DWORD style,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(design().id)),
                                TApplication::instance().handle(), nullptr);
     if (!m_handle)
-        throw Exception("CreateWindowExW");
+        throw Exception(std::string(strings::WindowNotCreated.text));
     return m_handle;
 }
 
@@ -171,12 +171,12 @@ void TForm::createWindow()
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = m_className;
         if (!RegisterClassExW(&wc))
-            throw Exception("RegisterClassExW");
+            throw Exception(std::string(strings::WindowNotCreated.text));
     }
     // The window stands where it was designed, not where Windows would put it.
     if (!CreateWindowExW(formExStyle, m_className, wideText(m_design->caption).c_str(), formStyle,
                          m_design->left, m_design->top, 0, 0, nullptr, nullptr, instance, this))
-        throw Exception("CreateWindowExW");
+        throw Exception(std::string(strings::WindowNotCreated.text));
 
     // Creation order is the tab order of the dialog manager: the controls
     // that take no focus first, then the tab stops in design order.
