@@ -6,7 +6,6 @@
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/RealDisplay.h"
-#include "numtext/RealEntry.h"
 #include "resources/GermanStrings.h"
 
 #include <cmath>
@@ -39,6 +38,16 @@ double resonancePartner(double given, double frequency)
     const long double omega = static_cast<long double>(twoPi) * frequency;
     const long double denominator = omega * omega * given;
     return narrow(div(1e12L, denominator));
+}
+
+// The texts of the given value and the frequency, each converted and
+// narrowed before the next, to the text of the partner.
+numtext::DisplayText partnerCalculation(std::string_view given, std::string_view frequency,
+                                        numtext::DecimalSeparator separator)
+{
+    const double g = narrowedRealEntry(given, separator);
+    const double f = narrowedRealEntry(frequency, separator);
+    return numtext::realDisplay(resonancePartner(g, f), separator);
 }
 
 } // namespace
@@ -103,7 +112,7 @@ TurnsText turnsCalculation(std::string_view diameter, std::string_view length,
 {
     const std::int32_t d = numtext::integerEntry(diameter);
     const std::int32_t l = numtext::integerEntry(length);
-    const double wanted = narrow(numtext::realEntry(inductance, separator));
+    const double wanted = narrowedRealEntry(inductance, separator);
     const Turns turns = nearestTurns(d, l, wanted);
     return {turns.count, numtext::realDisplay(turns.inductance, separator)};
 }
@@ -111,17 +120,13 @@ TurnsText turnsCalculation(std::string_view diameter, std::string_view length,
 numtext::DisplayText capacitanceCalculation(std::string_view inductance, std::string_view frequency,
                                             numtext::DecimalSeparator separator)
 {
-    const double l = narrow(numtext::realEntry(inductance, separator));
-    const double f = narrow(numtext::realEntry(frequency, separator));
-    return numtext::realDisplay(capacitanceFor(l, f), separator);
+    return partnerCalculation(inductance, frequency, separator);
 }
 
 numtext::DisplayText inductanceCalculation(std::string_view capacitance, std::string_view frequency,
                                            numtext::DecimalSeparator separator)
 {
-    const double c = narrow(numtext::realEntry(capacitance, separator));
-    const double f = narrow(numtext::realEntry(frequency, separator));
-    return numtext::realDisplay(inductanceFor(c, f), separator);
+    return partnerCalculation(capacitance, frequency, separator);
 }
 
 } // namespace calc

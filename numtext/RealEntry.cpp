@@ -75,6 +75,13 @@ struct Scanned
     std::size_t leadingZeros = 0; // zeros before the first significant digit
     DigitRun digits;
     std::int64_t k = 0;
+
+    // The text's value is N * 10^k with one exact operation: the fast path.
+    bool oneOperation() const
+    {
+        return digits.size() - leadingZeros <= maxFastDigits && k >= -maxExactPower &&
+               k <= maxExactPower;
+    }
 };
 
 // The correctly rounded value of digits[first, last) * 10^exponent, or
@@ -204,7 +211,7 @@ long double realEntry(std::string_view text, DecimalSeparator separator)
     const std::size_t digitsOfN = total - first;
 
     long double value;
-    if (digitsOfN <= maxFastDigits && k >= -maxExactPower && k <= maxExactPower) {
+    if (scanned.oneOperation()) {
         // Both operands are exact, so the one rounding of this operation
         // gives the nearest extended value.
         const auto exact = static_cast<long double>(scanned.whole);
@@ -240,8 +247,7 @@ ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
     const Scanned scanned = scan(text, separator);
     if (!scanned.significant)
         return ShortDecimal{0, 0, scanned.negative, true};
-    if (scanned.digits.size() - scanned.leadingZeros > maxFastDigits ||
-        scanned.k < -maxExactPower || scanned.k > maxExactPower)
+    if (!scanned.oneOperation())
         return notFound;
     return ShortDecimal{scanned.whole, static_cast<int>(scanned.k), scanned.negative, true};
 }

@@ -56,7 +56,6 @@ void TApplication::readDecimalSeparator()
 
 void TApplication::Run(TForm& mainForm)
 {
-    m_mainForm = &mainForm;
     HWND window = mainForm.Handle();
     // Windows replaces the show command of a process's first ShowWindow by
     // the one in its start-up information; an invisible first call uses up
@@ -75,7 +74,6 @@ void TApplication::Run(TForm& mainForm)
             DispatchMessageW(&msg);
         });
     }
-    m_mainForm = nullptr;
 }
 
 void TApplication::HandleException(HWND /*sender*/, const Exception& e)

@@ -48,7 +48,6 @@ private:
     std::wstring m_title;
     numtext::DecimalSeparator m_separator;
     UINT m_taskbarCreated;
-    TForm* m_mainForm = nullptr;
 };
 
 // A message box with the stop icon and one OK button, owned by the main

@@ -367,7 +367,7 @@ void TForm::onActivate(bool active)
         // The first activation gives the focus to the first control in tab
         // order, as if tabbed to, so that its text is selected.
         m_activated = true;
-        HWND first = GetNextDlgTabItem(m_handle, nullptr, FALSE);
+        HWND first = nullptr;
         for (TControl* control : m_controls)
             if (control->design().tabOrder == 0)
                 first = control->Handle();

@@ -103,9 +103,6 @@ public:
     // them: the arrows on buttons, Enter, Esc, Ctrl/Alt+Tab and accelerators.
     bool preTranslateMessage(const MSG& msg);
 
-    double scale() const { return m_scale; }
-    HFONT fontFor(const design::Control& control) const;
-
 protected:
     virtual void onClick(TButton& button) = 0;
 
@@ -118,6 +115,7 @@ private:
     TButton* buttonOf(HWND child) const;
     bool pressAccelerator(wchar_t key);
     void focusControl(HWND control, bool fromKeyboard);
+    HFONT fontFor(const design::Control& control) const;
 
     const wchar_t* m_className;
     const design::Window* m_design;
