@@ -2,14 +2,15 @@
 // event loop and the error display.
 #pragma once
 
+#include "errors/Exception.h"
 #include "numtext/DecimalSeparator.h"
 
 #include <windows.h>
 
+#include <exception>
 #include <string>
 #include <string_view>
 
-class Exception;
 class TForm;
 
 class TApplication
@@ -57,9 +58,22 @@ void showStopBox(std::wstring_view caption, std::wstring_view text, UINT extraSt
 
 // Runs one event handler and hands any error to the error display, so that
 // no C++ exception unwinds through Windows' frames.
-template <class Handler> void dispatch(HWND sender, Handler&& handler) noexcept;
+template <class Handler> void dispatch(HWND sender, Handler&& handler) noexcept
+{
+    try {
+        try {
+            handler();
+        } catch (const Exception& e) {
+            TApplication::instance().HandleException(sender, e);
+        } catch (const std::exception& e) {
+            TApplication::instance().HandleException(sender, Exception(e.what()));
+        }
+    } catch (...) {
+        // The error display itself failed (no memory for a message box):
+        // nothing is left that could tell the user, and the event counts as
+        // handled rather than ending the program inside a window procedure.
+    }
+}
 
 // The file name of the running program, without its folder.
 std::wstring programFileName();
-
-#include "ui/win32/Dispatch.h"
