@@ -1,9 +1,11 @@
 #include "calc/Coil.h"
 
 #include "arith/CheckedArithmetic.h"
+#include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/RealDisplay.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace calc {
@@ -33,6 +35,49 @@ numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view
     const std::int32_t n = numtext::integerEntry(turns);
     return numtext::realDisplayOfBits(std::bit_cast<std::uint64_t>(coilInductance(d, l, n)),
                                       separator);
+}
+
+void coilCalculations(std::span<CoilJob> jobs, numtext::DecimalSeparator separator)
+{
+    // Each step for a group of jobs before the next step: the extended
+    // chains of the group's inductances, each waiting on its own multiplies,
+    // then overlap, and so do the displays' products.
+    constexpr std::size_t group = 16;
+    std::int32_t d[group];
+    std::int32_t l[group];
+    std::int32_t n[group];
+    double inductances[group];
+    bool going[group];
+    for (std::size_t first = 0; first < jobs.size(); first += group) {
+        const std::size_t count = std::min(group, jobs.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            CoilJob& job = jobs[first + i];
+            job.error.clear();
+            try {
+                d[i] = numtext::integerEntry(job.diameter);
+                l[i] = numtext::integerEntry(job.length);
+                n[i] = numtext::integerEntry(job.turns);
+                going[i] = true;
+            } catch (const Exception& e) {
+                job.error = e.message();
+                going[i] = false;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!going[i])
+                continue;
+            try {
+                inductances[i] = coilInductance(d[i], l[i], n[i]);
+            } catch (const Exception& e) {
+                jobs[first + i].error = e.message();
+                going[i] = false;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            if (going[i])
+                jobs[first + i].shown = numtext::realDisplayOfBits(
+                    std::bit_cast<std::uint64_t>(inductances[i]), separator);
+    }
 }
 
 } // namespace calc

@@ -4,6 +4,7 @@
 #include "numtext/DisplayText.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,20 @@ double coilInductance(std::int32_t d, std::int32_t l, std::int32_t n);
 // conversion that fails ends the calculation.
 numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view length,
                                      std::string_view turns, numtext::DecimalSeparator separator);
+
+// One calculation of a group: its three field texts, and what
+// coilCalculation would have given for them.
+struct CoilJob
+{
+    std::string_view diameter;
+    std::string_view length;
+    std::string_view turns;
+    numtext::DisplayText shown; // when error is empty
+    std::string error;          // the message of the error that ended the calculation
+};
+
+// Runs every job exactly as coilCalculation runs it, for many lines of a
+// table at a time.
+void coilCalculations(std::span<CoilJob> jobs, numtext::DecimalSeparator separator);
 
 } // namespace calc

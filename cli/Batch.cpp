@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include "calc/Coil.h"
 #include "calc/Resonance.h"
 #include "cli/ExitStatus.h"
 #include "cli/Subcommands.h"
@@ -7,7 +8,9 @@
 #include "numtext/Utf8.h"
 #include "resources/GermanStrings.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -19,9 +22,16 @@
 namespace cli {
 namespace {
 
-// The subcommand and up to three field texts are kept; further TABs are
-// only counted, for the message.
-constexpr std::size_t keptFields = 4;
+// Where a line's first TABs lie, and what else its checks need to know of
+// its bytes; the scan of the block finds this on its way to the line end.
+struct LineShape
+{
+    static constexpr std::size_t keptTabs = 3;
+    std::size_t tabs[keptTabs]; // from the line's start
+    std::size_t tabCount = 0;
+    bool nul = false;
+    bool nonAscii = false; // a byte above 0x7F
+};
 
 class LineRunner
 {
@@ -29,16 +39,27 @@ public:
     LineRunner(numtext::DecimalSeparator separator, Output& out, Output& err)
         : m_separator(separator), m_out(out), m_err(err),
           m_onDomainError([this](std::string_view) { m_lineDomainError = true; }),
-          m_resonance(findSubcommand("schwingkreis"))
+          m_coil(findSubcommand("spule")), m_resonance(findSubcommand("schwingkreis"))
     {}
 
-    void run(std::string_view line)
+    void run(std::string_view line, const LineShape& shape)
     {
         ++m_number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // The subcommand and up to three field texts; further TABs are only
+        // counted, for the message.
+        std::string_view fields[LineShape::keptTabs + 1];
+        const std::size_t cuts = std::min(shape.tabCount, LineShape::keptTabs);
+        std::size_t start = 0;
+        for (std::size_t k = 0; k < cuts; ++k) {
+            fields[k] = std::string_view(line.data() + start, shape.tabs[k] - start);
+            start = shape.tabs[k] + 1;
+        }
+        fields[cuts] = std::string_view(line.data() + start, line.size() - start);
+
         m_lineDomainError = false;
-        if (calculate(line))
+        if (calculate(line, fields, shape))
             return; // parked
         m_out.put('\n');
         if (m_lineDomainError)
@@ -51,17 +72,16 @@ public:
     {
         if (m_parked == 0)
             return;
-        calc::resonanceCalculations(std::span(m_jobs.data(), m_parked), m_separator);
-        for (std::size_t i = 0; i < m_parked; ++i) {
-            const calc::ResonanceJob& job = m_jobs[i];
-            const std::uint64_t number = m_firstParked + i;
-            if (job.error.empty())
-                m_out.append(job.shown.view());
-            else
-                fail(number, job.error);
-            m_out.put('\n');
-            if (job.domainError)
-                reportDomainError(number);
+        if (m_parkedKind == m_coil) {
+            calc::coilCalculations(std::span(m_coilJobs.data(), m_parked), m_separator);
+            for (std::size_t i = 0; i < m_parked; ++i)
+                finish(m_firstParked + i, m_coilJobs[i].shown, m_coilJobs[i].error, false);
+        } else {
+            calc::resonanceCalculations(std::span(m_resonanceJobs.data(), m_parked), m_separator);
+            for (std::size_t i = 0; i < m_parked; ++i) {
+                const calc::ResonanceJob& job = m_resonanceJobs[i];
+                finish(m_firstParked + i, job.shown, job.error, job.domainError);
+            }
         }
         m_parked = 0;
     }
@@ -72,44 +92,35 @@ public:
 
 private:
     // Writes the line's result text or reports its error, and returns false;
-    // returns true when the line is parked as a resonance job.
-    bool calculate(std::string_view line)
+    // returns true when the line is parked as a job of a group.
+    bool calculate(std::string_view line, const std::string_view* fields, const LineShape& shape)
     {
-        // One pass finds the TABs and notes a NUL and any byte above 0x7F;
-        // only a line with such a byte needs the full UTF-8 check.
-        std::string_view fields[keptFields];
-        std::size_t count = 0;
-        std::size_t fieldStart = 0;
-        unsigned char allBits = 0;
-        bool nul = false;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const auto c = static_cast<unsigned char>(line[i]);
-            allBits |= c;
-            if (c <= '\t') {
-                if (c == '\t') {
-                    if (count < keptFields)
-                        fields[count] = line.substr(fieldStart, i - fieldStart);
-                    ++count;
-                    fieldStart = i + 1;
-                } else if (c == 0) {
-                    nul = true;
-                }
-            }
-        }
-        if (count < keptFields)
-            fields[count] = line.substr(fieldStart);
-        ++count;
-
+        const std::size_t count = shape.tabCount + 1;
+        const bool nul = shape.nul;
         const Subcommand* subcommand = nullptr;
-        if (!nul && !(allBits & 0x80))
+        if (!nul && !shape.nonAscii)
             subcommand = findSubcommand(fields[0]);
-        // Resonance lines wait in a group, so that their calculations overlap.
-        if (subcommand == m_resonance && count == 3) {
-            if (m_parked == 0)
+        // Coil and resonance lines wait in a group of their kind, so that
+        // their calculations overlap.
+        if (subcommand && (subcommand == m_coil || subcommand == m_resonance) &&
+            count - 1 == subcommand->fieldCount) {
+            if (m_parked != 0 && subcommand != m_parkedKind)
+                finishParked();
+            if (m_parked == 0) {
                 m_firstParked = m_number;
-            m_jobs[m_parked].inductance = fields[1];
-            m_jobs[m_parked].capacitance = fields[2];
-            if (++m_parked == m_jobs.size())
+                m_parkedKind = subcommand;
+            }
+            if (subcommand == m_coil) {
+                calc::CoilJob& job = m_coilJobs[m_parked];
+                job.diameter = fields[1];
+                job.length = fields[2];
+                job.turns = fields[3];
+            } else {
+                calc::ResonanceJob& job = m_resonanceJobs[m_parked];
+                job.inductance = fields[1];
+                job.capacitance = fields[2];
+            }
+            if (++m_parked == parkedLines)
                 finishParked();
             return true;
         }
@@ -119,7 +130,7 @@ private:
             return fail(m_number, strings::BatchEmptyLine.text);
         if (nul)
             return fail(m_number, strings::BatchNulCharacter.text);
-        if ((allBits & 0x80) && !numtext::isWellFormedUtf8(line))
+        if (shape.nonAscii && !numtext::isWellFormedUtf8(line))
             return fail(m_number, strings::BatchInvalidUtf8.text);
         if (!subcommand)
             subcommand = findSubcommand(fields[0]);
@@ -137,6 +148,19 @@ private:
             return fail(m_number, e.message());
         }
         return false;
+    }
+
+    void finish(std::uint64_t number, const numtext::DisplayText& shown, const std::string& error,
+                bool domainError)
+    {
+        if (error.empty()) {
+            m_out.appendLine(shown);
+        } else {
+            fail(number, error);
+            m_out.put('\n');
+        }
+        if (domainError)
+            reportDomainError(number);
     }
 
     bool fail(std::uint64_t number, std::string_view message)
@@ -170,11 +194,32 @@ private:
     bool m_lineDomainError = false;
     bool m_failed = false;
     bool m_domainError = false;
+    const Subcommand* const m_coil;
     const Subcommand* const m_resonance;
-    std::array<calc::ResonanceJob, 16> m_jobs;
+    static constexpr std::size_t parkedLines = 64;
+    std::array<calc::CoilJob, parkedLines> m_coilJobs;
+    std::array<calc::ResonanceJob, parkedLines> m_resonanceJobs;
+    const Subcommand* m_parkedKind = nullptr;
     std::size_t m_parked = 0;
-    std::uint64_t m_firstParked = 0; // the line number of m_jobs[0]
+    std::uint64_t m_firstParked = 0; // the line number of the first parked job
 };
+
+// The bytes of a word are taken in memory order from its low end.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t highBits = 0x8080808080808080ull;
+
+// The high bit of each byte that the scan stops at: below 11 (LF, TAB and
+// NUL among them) or above 0x7F. Adding 0x75 to the low seven bits reaches
+// bit 7 from 11 up and never carries into the next byte, so every byte is
+// judged on its own.
+std::uint64_t notableBytes(std::uint64_t w)
+{
+    return (~(((w & ~highBits) + 0x7575757575757575ull) | w) | w) & highBits;
+}
+
+// The bytes behind the data that a scan reads in whole words.
+constexpr std::size_t wordSlack = 8;
 
 } // namespace
 
@@ -184,19 +229,43 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
     LineRunner runner(separator, out, err);
     // Lines are handled where they lie in the block; only an unfinished line
     // is moved to the front before the next read fills the rest. A line
-    // longer than half the buffer grows it by doubling, and the search for its end goes on
+    // longer than half the buffer grows it by doubling, and the scan goes on
     // where it stopped, so every byte is looked at a bounded number of times.
-    std::vector<char> buffer(blockSize);
+    // One scan, a word at a time, finds the line ends and the TABs, NULs and
+    // bytes above 0x7F of each line; they are rare beside the other bytes,
+    // and each one is looked at on its own.
+    std::size_t capacity = blockSize;
+    std::vector<char> buffer(capacity + wordSlack);
+    LineShape shape;         // of the unfinished line
     std::size_t begin = 0;   // start of the unfinished line
-    std::size_t scanned = 0; // no LF before this
+    std::size_t scanned = 0; // scanned up to here
     std::size_t end = 0;     // end of the data read
     bool atEnd = false;
     while (true) {
-        while (const auto* lf = static_cast<const char*>(
-                   std::memchr(buffer.data() + scanned, '\n', end - scanned))) {
-            const auto stop = static_cast<std::size_t>(lf - buffer.data());
-            runner.run(std::string_view(buffer.data() + begin, stop - begin));
-            begin = scanned = stop + 1;
+        const char* const data = buffer.data();
+        for (std::size_t i = scanned; i < end; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, data + i, 8);
+            const std::uint64_t inData =
+                end - i >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * (end - i)) - 1;
+            for (std::uint64_t notable = notableBytes(w) & inData; notable != 0;
+                 notable &= notable - 1) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(notable)) / 8;
+                const auto c = static_cast<unsigned char>(data[at]);
+                if (c == '\n') {
+                    runner.run(std::string_view(data + begin, at - begin), shape);
+                    shape = LineShape();
+                    begin = at + 1;
+                } else if (c == '\t') {
+                    if (shape.tabCount < LineShape::keptTabs)
+                        shape.tabs[shape.tabCount] = at - begin;
+                    ++shape.tabCount;
+                } else if (c == 0) {
+                    shape.nul = true;
+                } else if (c > 0x7F) {
+                    shape.nonAscii = true;
+                }
+            }
         }
         scanned = end;
         runner.finishParked();
@@ -209,15 +278,17 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
             begin = 0;
             scanned = end = pending;
         }
-        const std::size_t free = buffer.size() - end;
-        if (free == 0 || free < buffer.size() / 2) {
-            buffer.resize(2 * buffer.size());
-        } else if (buffer.size() > 4 * blockSize && 2 * end <= blockSize) {
+        const std::size_t free = capacity - end;
+        if (free == 0 || free < capacity / 2) {
+            capacity *= 2;
+            buffer.resize(capacity + wordSlack);
+        } else if (capacity > 4 * blockSize && 2 * end <= blockSize) {
             // Give back what a long line took once it is done.
-            buffer.resize(blockSize);
+            capacity = blockSize;
+            buffer.resize(capacity + wordSlack);
             buffer.shrink_to_fit();
         }
-        const std::size_t wanted = buffer.size() - end;
+        const std::size_t wanted = capacity - end;
         const std::size_t got = std::fread(buffer.data() + end, 1, wanted, in);
         end += got;
         if (got < wanted) {
@@ -231,7 +302,7 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
         }
     }
     if (end != begin)
-        runner.run(std::string_view(buffer.data() + begin, end - begin));
+        runner.run(std::string_view(buffer.data() + begin, end - begin), shape);
     runner.finishParked();
     return runner.status();
 }

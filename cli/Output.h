@@ -3,6 +3,8 @@
 // few dozen writes rather than a million.
 #pragma once
 
+#include "numtext/DisplayText.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +34,23 @@ public:
         }
         std::memcpy(m_buffer.get() + m_size, text.data(), text.size());
         m_size += text.size();
+    }
+
+    // A result and its line end. A short text is copied as one block of
+    // fixed size, which costs less than a copy of its own length.
+    void appendLine(const numtext::DisplayText& text)
+    {
+        constexpr std::size_t block = 32;
+        static_assert(block <= numtext::DisplayText::capacity);
+        const std::string_view view = text.view();
+        if (view.size() >= block || capacity - m_size < block) [[unlikely]] {
+            append(view);
+            put('\n');
+            return;
+        }
+        std::memcpy(m_buffer.get() + m_size, view.data(), block);
+        m_buffer[m_size + view.size()] = '\n';
+        m_size += view.size() + 1;
     }
 
     void put(char c)

@@ -232,3 +232,48 @@ TEST(Batch, Utf8CheckStopsAtTheLineEnd)
     EXPECT_TRUE(numtext::isWellFormedUtf8(text.substr(0, 10)));
     EXPECT_FALSE(numtext::isWellFormedUtf8(text));
 }
+
+// Each line of a run computed in a group gives what the same fields give as
+// arguments; wherever a TAB, CR or line start falls in the eight-byte words
+// the lines are scanned in, and whichever error ends a job in the group.
+TEST(Batch, GroupedLinesMatchSingleCalls)
+{
+    const std::vector<std::vector<std::string>> calls = {
+        {"spule", "16", "35", "70"},        {"spule", "16", "0", "70"},
+        {"spule", "0", "0", "0"},           {"spule", "x", "35", "70"},
+        {"spule", "2147483647", "1", "-1"}, {"schwingkreis", "35,84", "5"},
+        {"schwingkreis", "-1", "1"},        {"schwingkreis", "0", "1"},
+        {"schwingkreis", "1e4000", "1"},
+    };
+    std::string input, out, err;
+    int line = 0;
+    for (std::size_t blanks = 0; blanks < 17; ++blanks) {
+        for (const std::vector<std::string>& call : calls) {
+            // Leading blanks are part of a number's text.
+            std::string text = call[0];
+            for (std::size_t i = 1; i < call.size(); ++i)
+                text += "\t" + (i == blanks % 3 + 1 ? std::string(blanks, ' ') : "") + call[i];
+            input += text + (blanks % 2 ? "\r\n" : "\n");
+            std::vector<std::string> args;
+            std::size_t start = 0;
+            for (std::size_t tab; (tab = text.find('\t', start)) != std::string::npos;
+                 start = tab + 1)
+                args.push_back(text.substr(start, tab - start));
+            args.push_back(text.substr(start));
+            const Result single = runTool(args, "");
+            ++line;
+            out += single.out.empty() ? "\n" : single.out;
+            if (!single.err.empty())
+                err += "Zeile " + std::to_string(line) + ": " + single.err;
+        }
+        input += "spule\t" + std::string(blanks, ' ') + "\xC3\t1\t1\n";
+        err += "Zeile " + std::to_string(++line) + ": Die Zeile ist kein gültiges UTF-8.\n";
+        input += "spule\t" + std::string(blanks, ' ') + "\0\t1\t1\n"s;
+        err += "Zeile " + std::to_string(++line) + ": Die Zeile enthält ein NUL-Zeichen.\n";
+        out += "\n\n";
+    }
+    const Result r = runBatch(input, cli::batchBlockSize);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.status, 1);
+}
