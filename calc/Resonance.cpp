@@ -28,7 +28,9 @@ constexpr double noAnswer = std::numeric_limits<double>::quiet_NaN();
 #if SPULEN_FMA_PATHS
 // The x87 chain below, operation by operation, in SSE2 doubles; no answer
 // where one of its results may differ or the inputs lie outside its range.
-[[gnu::target("fma")]] double frequencyByFma(double inductance, double capacitance)
+// Where it answers, wholeHertz holds the whole hertz it took the kilohertz of.
+[[gnu::target("fma")]] double frequencyByFma(double inductance, double capacitance,
+                                             double& wholeHertz)
 {
     namespace x87 = arith::doubleRounding;
     const double twoPi = 2 * tenDigitPi;
@@ -42,16 +44,18 @@ constexpr double noAnswer = std::numeric_limits<double>::quiet_NaN();
     const double period = x87::product(twoPi, root, near);
     const double gigahertz = x87::quotient(1, period, near);
     const double hertz = x87::product(gigahertz, 1e9, near);
-    const double kilohertz = x87::productWithThousandth(std::trunc(hertz), near);
+    wholeHertz = std::trunc(hertz);
+    const double kilohertz = x87::productWithThousandth(wholeHertz, near);
     return near ? noAnswer : kilohertz;
 }
 
-double frequencyFast(double inductance, double capacitance)
+double frequencyFast(double inductance, double capacitance, double& wholeHertz)
 {
-    return arith::doubleRounding::available() ? frequencyByFma(inductance, capacitance) : noAnswer;
+    return arith::doubleRounding::available() ? frequencyByFma(inductance, capacitance, wholeHertz)
+                                              : noAnswer;
 }
 #else
-double frequencyFast(double, double)
+double frequencyFast(double, double, double&)
 {
     return noAnswer;
 }
@@ -71,7 +75,8 @@ std::string domainErrorMessage()
 
 std::optional<double> resonanceFrequencyByFma(double inductance, double capacitance)
 {
-    return answer(frequencyFast(inductance, capacitance));
+    double wholeHertz;
+    return answer(frequencyFast(inductance, capacitance, wholeHertz));
 }
 
 double resonanceFrequencyByX87(double inductance, double capacitance,
@@ -99,7 +104,8 @@ double resonanceFrequencyByX87(double inductance, double capacitance,
 double resonanceFrequency(double inductance, double capacitance,
                           const DomainErrorHandler& onDomainError)
 {
-    const double kilohertz = frequencyFast(inductance, capacitance);
+    double wholeHertz;
+    const double kilohertz = frequencyFast(inductance, capacitance, wholeHertz);
     if (!std::isnan(kilohertz))
         return kilohertz;
     return resonanceFrequencyByX87(inductance, capacitance, onDomainError);
@@ -123,6 +129,7 @@ void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparat
     double inductances[group];
     double capacitances[group];
     double frequencies[group];
+    double wholeHertz[group]; // where the fast way answered, else not-a-number
     bool going[group];
     std::size_t current = 0;
     const DomainErrorHandler onDomainError = [&](std::string_view) {
@@ -147,17 +154,28 @@ void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparat
         for (std::size_t i = 0; i < count; ++i) {
             if (!going[i])
                 continue;
+            frequencies[i] = frequencyFast(inductances[i], capacitances[i], wholeHertz[i]);
+            if (!std::isnan(frequencies[i]))
+                continue;
+            wholeHertz[i] = noAnswer;
             current = first + i;
             try {
-                frequencies[i] = resonanceFrequency(inductances[i], capacitances[i], onDomainError);
+                frequencies[i] =
+                    resonanceFrequencyByX87(inductances[i], capacitances[i], onDomainError);
             } catch (const Exception& e) {
                 jobs[current].error = e.message();
                 going[i] = false;
             }
         }
-        for (std::size_t i = 0; i < count; ++i)
-            if (going[i])
-                jobs[first + i].shown = numtext::realDisplay(frequencies[i], separator);
+        // Below 10^15 hertz the text follows from the whole hertz alone.
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!going[i])
+                continue;
+            jobs[first + i].shown = wholeHertz[i] < 1e15
+                                        ? numtext::thousandthsDisplay(
+                                              static_cast<std::uint64_t>(wholeHertz[i]), separator)
+                                        : numtext::realDisplay(frequencies[i], separator);
+        }
     }
 }
 

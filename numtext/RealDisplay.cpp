@@ -351,6 +351,32 @@ DisplayText realDisplayOfBits(std::uint64_t bits, DecimalSeparator separator)
     return out;
 }
 
+// Why w's own digits are the display's. The double r lies within 2^-64 +
+// 2^-64 + 2^-53 (less than 1.2 * 10^-16) of w / 1000, relatively. Below
+// 10^15, w / 1000 has at most 15 significant digits, so r's 18 digits are
+// those of w / 1000 moved by at most 121 units of the 18th: above it d16 is
+// 0 or 1 and the cut drops it, below it d16 is 8 or 9 and the cut rounds
+// back up to w's digits. Fixed notation holds from 0.001 to below 10^12.
+DisplayText thousandthsDisplay(std::uint64_t w, DecimalSeparator separator)
+{
+    DisplayText out;
+    char* const buf = out.data();
+    char* p = std::to_chars(buf, buf + DisplayText::capacity, w / 1000).ptr;
+    const auto fraction = static_cast<std::uint32_t>(w % 1000);
+    if (fraction != 0) {
+        const std::string_view sep = separator.text();
+        std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
+        p += sep.size();
+        const char digits[4] = {static_cast<char>('0' + fraction / 100),
+                                static_cast<char>('0' + fraction / 10 % 10),
+                                static_cast<char>('0' + fraction % 10), 0};
+        std::memcpy(p, digits, 4);
+        p += fraction % 10 != 0 ? 3 : fraction % 100 != 0 ? 2 : 1;
+    }
+    out.resize(static_cast<std::size_t>(p - buf));
+    return out;
+}
+
 // The text written from the characters of to_chars, digit by digit: the
 // reference that the tests hold realDisplay to.
 DisplayText realDisplayByToChars(double x, DecimalSeparator separator)

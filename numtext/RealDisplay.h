@@ -57,6 +57,13 @@ DisplayText realDisplay(double x, DecimalSeparator separator);
 // The same for the bits of the double, for a caller whose result comes from
 // the x87 through memory and need not pass an SSE register on the way.
 DisplayText realDisplayOfBits(std::uint64_t bits, DecimalSeparator separator);
+// The text realDisplay gives for w times the extended value nearest to
+// 0.001, rounded to 64 bits and then to a double (how the resonance turns
+// whole hertz into kilohertz), for whole w below 10^15: the digits of w with
+// the separator before the last three and the fraction's trailing zeros
+// dropped. Read from w, without the double's digits.
+DisplayText thousandthsDisplay(std::uint64_t w, DecimalSeparator separator);
+
 // The same text from the characters of eighteenDigitsByToChars, rounded and
 // laid out digit by digit: the reference for realDisplay.
 DisplayText realDisplayByToChars(double x, DecimalSeparator separator);

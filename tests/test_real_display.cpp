@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 using numtext::DecimalSeparator;
 using numtext::realDisplay;
@@ -311,6 +312,36 @@ TEST(RealDisplay, EighteenDigitsExactPathMatchesTheLibrary)
             if (++mismatches <= 5)
                 ADD_FAILURE() << x << ": " << std::string(got.digits(), 18) << " E" << got.exponent
                               << " vs " << std::string(ref.digits(), 18) << " E" << ref.exponent;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The resonance's kilohertz written from its whole hertz: the same text as
+// the display of the double, for every count below 2 * 10^6, for counts
+// next to each power of ten, and for random counts of every length up to
+// 10^15, with a one-byte and a four-byte separator.
+TEST(RealDisplay, ThousandthsMatchTheDisplayOfTheirDouble)
+{
+    const arith::Extended thousandth = arith::Extended(1) / arith::Extended(1000);
+    const DecimalSeparator wide = DecimalSeparator::fromLocaleText("\xF0\x9F\x98\x80");
+    std::vector<std::uint64_t> counts;
+    for (std::uint64_t w = 0; w < 2000000; ++w)
+        counts.push_back(w);
+    for (std::uint64_t power = 10; power <= 1000000000000000; power *= 10)
+        for (std::uint64_t w = power - 3; w <= power + 3 && w < 1000000000000000; ++w)
+            counts.push_back(w);
+    std::mt19937_64 rng(1516);
+    for (int trial = 0; trial < 1000000; ++trial)
+        counts.push_back((rng() >> (rng() % 64)) % 1000000000000000);
+    int mismatches = 0;
+    for (const std::uint64_t w : counts) {
+        const double kilohertz = (arith::Extended(w) * thousandth).toDouble();
+        for (const DecimalSeparator& separator : {comma, wide}) {
+            const numtext::DisplayText got = numtext::thousandthsDisplay(w, separator);
+            const numtext::DisplayText want = realDisplay(kilohertz, separator);
+            if (got.view() != want.view() && ++mismatches <= 5)
+                ADD_FAILURE() << w << ": " << got.view() << " vs " << want.view();
         }
     }
     EXPECT_EQ(mismatches, 0);
