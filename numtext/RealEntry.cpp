@@ -72,17 +72,27 @@ struct DigitRun
 struct Scanned
 {
     bool negative = false;
-    bool significant = false;     // a digit other than 0
-    std::uint64_t whole = 0;      // N, while it has at most 19 digits
-    std::size_t leadingZeros = 0; // zeros before the first significant digit
+    bool significant = false; // a digit other than 0
+    std::uint64_t whole = 0;  // N, while it has at most 19 significant digits
     DigitRun digits;
     std::int64_t k = 0;
+
+    // The zeros before the first significant digit: counted only where they
+    // matter, so that the common short text is read once.
+    std::size_t leadingZeros() const
+    {
+        std::size_t zeros = 0;
+        while (zeros < digits.size() && digits[zeros] == '0')
+            ++zeros;
+        return zeros;
+    }
 
     // The text's value is N * 10^k with one exact operation: the fast path.
     bool oneOperation() const
     {
-        return digits.size() - leadingZeros <= maxFastDigits && k >= -maxExactPower &&
-               k <= maxExactPower;
+        return (digits.size() <= maxFastDigits ||
+                digits.size() - leadingZeros() <= maxFastDigits) &&
+               k >= -maxExactPower && k <= maxExactPower;
     }
 };
 
@@ -118,17 +128,13 @@ namespace {
         ++p;
     }
 
-    // While scanning, N is gathered in 64 bits as long as it fits the fast
-    // path; in locals, which stay in registers through a long run of digits.
+    // While scanning, N is gathered in 64 bits, in a local that stays in a
+    // register through a long run of digits. Leading zeros add nothing to
+    // it, so N is exact while at most 19 digits are significant.
     std::uint64_t whole = 0;
-    std::size_t leadingZeros = 0;
-    bool significant = false;
     const auto scanDigits = [&](const char* from) {
-        for (; from != end && isDigit(*from); ++from) {
-            significant = significant || *from != '0';
-            leadingZeros += !significant;
+        for (; from != end && isDigit(*from); ++from)
             whole = whole * 10 + static_cast<std::uint64_t>(*from - '0');
-        }
         return from;
     };
 
@@ -167,8 +173,9 @@ namespace {
         invalidFloat(text);
 
     out.whole = whole;
-    out.leadingZeros = leadingZeros;
-    out.significant = significant;
+    // Up to 19 digits, N itself tells whether one is significant.
+    out.significant =
+        digits.size() <= maxFastDigits ? whole != 0 : out.leadingZeros() < digits.size();
     out.k = static_cast<std::int64_t>(exponent) - static_cast<std::int64_t>(digits.fraction.size());
     return out;
 }
@@ -184,7 +191,7 @@ Extended realEntry(std::string_view text, DecimalSeparator separator)
     const std::size_t total = digits.size();
     if (!scanned.significant)
         return negative ? -Extended() : Extended();
-    const std::size_t first = scanned.leadingZeros;
+    const std::size_t first = scanned.leadingZeros();
     const std::size_t digitsOfN = total - first;
 
     Extended value;
