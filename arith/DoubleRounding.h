@@ -10,6 +10,9 @@
 #endif
 
 #include <emmintrin.h>
+#if !defined(_WIN32)
+#include <immintrin.h>
+#endif
 
 #include <bit>
 #include <cmath>
@@ -105,5 +108,79 @@ constexpr double thousandthLow = -0x1.8ap-66;
     near |= nearMidpoint(r, std::fma(w, thousandthHigh, -r) + low, 1);
     return r;
 }
+
+#if !defined(_WIN32)
+// The same operations on four doubles at once, lane by lane the same
+// instructions and comparisons as above; `near` is a lane mask. They need
+// AVX beside FMA (lanesAvailable()).
+namespace lanes {
+
+using Lanes = __m256d;
+
+inline bool lanesAvailable()
+{
+    return available() && __builtin_cpu_supports("avx");
+}
+
+[[gnu::target("avx,fma")]] inline Lanes splat(double x)
+{
+    return _mm256_set1_pd(x);
+}
+
+[[gnu::target("avx,fma")]] inline Lanes magnitude(Lanes x)
+{
+    return _mm256_andnot_pd(splat(-0.0), x);
+}
+
+[[gnu::target("avx,fma")]] inline Lanes powerOfTwoBelow(Lanes x)
+{
+    return _mm256_and_pd(x, _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FF0000000000000ll)));
+}
+
+// "!=" holds for not-a-number too, as in C++; the other tests do not.
+[[gnu::target("avx,fma")]] inline Lanes nearMidpoint(Lanes r, Lanes error, Lanes errorScale)
+{
+    const Lanes power = powerOfTwoBelow(r);
+    const Lanes bound = _mm256_mul_pd(_mm256_mul_pd(errorScale, power), splat(nearHalf));
+    return _mm256_and_pd(_mm256_cmp_pd(error, splat(0), _CMP_NEQ_UQ),
+                         _mm256_or_pd(_mm256_cmp_pd(r, power, _CMP_EQ_OQ),
+                                      _mm256_cmp_pd(magnitude(error), bound, _CMP_GE_OQ)));
+}
+
+[[gnu::target("avx,fma")]] inline Lanes product(Lanes a, Lanes b, Lanes& near)
+{
+    const Lanes r = _mm256_mul_pd(a, b);
+    const Lanes error = _mm256_fmsub_pd(a, b, r);
+    const Lanes tie = _mm256_mul_pd(powerOfTwoBelow(r), splat(0x1p-53));
+    near = _mm256_or_pd(near, _mm256_and_pd(nearMidpoint(r, error, splat(1)),
+                                            _mm256_cmp_pd(magnitude(error), tie, _CMP_NEQ_UQ)));
+    return r;
+}
+
+[[gnu::target("avx,fma")]] inline Lanes squareRoot(Lanes x, Lanes& near)
+{
+    const Lanes r = _mm256_sqrt_pd(x);
+    near = _mm256_or_pd(near, nearMidpoint(r, _mm256_fnmadd_pd(r, r, x), _mm256_add_pd(r, r)));
+    return r;
+}
+
+[[gnu::target("avx,fma")]] inline Lanes quotient(Lanes a, Lanes b, Lanes& near)
+{
+    const Lanes r = _mm256_div_pd(a, b);
+    near = _mm256_or_pd(near, nearMidpoint(r, _mm256_fnmadd_pd(r, b, a), b));
+    return r;
+}
+
+[[gnu::target("avx,fma")]] inline Lanes productWithThousandth(Lanes w, Lanes& near)
+{
+    const Lanes low = _mm256_mul_pd(w, splat(thousandthLow));
+    const Lanes r = _mm256_fmadd_pd(w, splat(thousandthHigh), low);
+    const Lanes error = _mm256_add_pd(_mm256_fmsub_pd(w, splat(thousandthHigh), r), low);
+    near = _mm256_or_pd(near, nearMidpoint(r, error, splat(1)));
+    return r;
+}
+
+} // namespace lanes
+#endif
 
 } // namespace arith::doubleRounding

@@ -8,3 +8,12 @@
 #else
 #define SPULEN_FMA_PATHS 0
 #endif
+
+// Four of them at a time in 256-bit registers, where the compiler keeps such
+// registers safe: MinGW-w64's GCC does not align their spills on the
+// stack, so the Windows builds take one at a time.
+#if SPULEN_FMA_PATHS && !defined(_WIN32)
+#define SPULEN_FMA_LANES 1
+#else
+#define SPULEN_FMA_LANES 0
+#endif

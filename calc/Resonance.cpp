@@ -49,6 +49,34 @@ constexpr double noAnswer = std::numeric_limits<double>::quiet_NaN();
     return near ? noAnswer : kilohertz;
 }
 
+#if SPULEN_FMA_LANES
+// The chain above for four pairs at once; not-a-number in the lanes that
+// have no answer.
+[[gnu::target("avx,fma")]] void frequenciesByFmaLanes(const double* inductances,
+                                                      const double* capacitances, double* kilohertz,
+                                                      double* wholeHertz)
+{
+    namespace x87 = arith::doubleRounding::lanes;
+    x87::Lanes near = _mm256_setzero_pd();
+    const x87::Lanes product =
+        x87::product(_mm256_loadu_pd(inductances), _mm256_loadu_pd(capacitances), near);
+    const x87::Lanes outOfRange = _mm256_andnot_pd(
+        _mm256_and_pd(
+            _mm256_cmp_pd(product, x87::splat(arith::doubleRounding::smallestProduct), _CMP_GE_OQ),
+            _mm256_cmp_pd(product, x87::splat(arith::doubleRounding::largestProduct), _CMP_LE_OQ)),
+        _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
+    const x87::Lanes root = x87::squareRoot(product, near);
+    const x87::Lanes period = x87::product(x87::splat(2 * tenDigitPi), root, near);
+    const x87::Lanes gigahertz = x87::quotient(x87::splat(1), period, near);
+    const x87::Lanes hertz = x87::product(gigahertz, x87::splat(1e9), near);
+    const x87::Lanes whole = _mm256_round_pd(hertz, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const x87::Lanes result = x87::productWithThousandth(whole, near);
+    _mm256_storeu_pd(
+        kilohertz, _mm256_blendv_pd(result, x87::splat(noAnswer), _mm256_or_pd(near, outOfRange)));
+    _mm256_storeu_pd(wholeHertz, whole);
+}
+#endif
+
 double frequencyFast(double inductance, double capacitance, double& wholeHertz)
 {
     return arith::doubleRounding::available() ? frequencyByFma(inductance, capacitance, wholeHertz)
@@ -71,6 +99,20 @@ std::optional<double> answer(double value)
 std::string domainErrorMessage()
 {
     return formatMessage(strings::MathErrorPattern, {"sqrt", "DOMAIN"});
+}
+
+void resonanceFrequenciesByFma(std::span<const double> inductances,
+                               std::span<const double> capacitances, std::span<double> kilohertz,
+                               std::span<double> wholeHertz)
+{
+    std::size_t i = 0;
+#if SPULEN_FMA_LANES
+    if (arith::doubleRounding::lanes::lanesAvailable())
+        for (; i + 4 <= kilohertz.size(); i += 4)
+            frequenciesByFmaLanes(&inductances[i], &capacitances[i], &kilohertz[i], &wholeHertz[i]);
+#endif
+    for (; i < kilohertz.size(); ++i)
+        kilohertz[i] = frequencyFast(inductances[i], capacitances[i], wholeHertz[i]);
 }
 
 std::optional<double> resonanceFrequencyByFma(double inductance, double capacitance)
@@ -151,11 +193,17 @@ void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparat
                 going[i] = false;
             }
         }
+        // A job whose entry failed has no numbers to take; zeros stand in.
         for (std::size_t i = 0; i < count; ++i) {
-            if (!going[i])
-                continue;
-            frequencies[i] = frequencyFast(inductances[i], capacitances[i], wholeHertz[i]);
-            if (!std::isnan(frequencies[i]))
+            if (!going[i]) {
+                inductances[i] = 0;
+                capacitances[i] = 0;
+            }
+        }
+        resonanceFrequenciesByFma(std::span(inductances, count), std::span(capacitances, count),
+                                  std::span(frequencies, count), std::span(wholeHertz, count));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!going[i] || !std::isnan(frequencies[i]))
                 continue;
             wholeHertz[i] = noAnswer;
             current = first + i;

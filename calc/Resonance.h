@@ -34,6 +34,13 @@ double resonanceFrequency(double inductance, double capacitance,
 // subnormal or the edge of the double range, and where the x87's rounding to
 // 64 bits and then to 53 could give another double than one rounding.
 std::optional<double> resonanceFrequencyByFma(double inductance, double capacitance);
+// The first way for many pairs: each kilohertz as resonanceFrequencyByFma
+// gives it, not-a-number for no answer, four at a time where the processor
+// can; where there is an answer, wholeHertz has the whole hertz it was
+// taken from. All four spans have the same length.
+void resonanceFrequenciesByFma(std::span<const double> inductances,
+                               std::span<const double> capacitances, std::span<double> kilohertz,
+                               std::span<double> wholeHertz);
 // The chain in the extended format, with every fault and the domain-error handler.
 double resonanceFrequencyByX87(double inductance, double capacitance,
                                const DomainErrorHandler& onDomainError);

@@ -156,9 +156,15 @@ struct ChainDifferential
     std::uint64_t nearMidpoint = 0;
     int mismatches = 0;
 
+    // Every pair again, grouped: the many-pair way against the single one.
+    std::vector<double> inductances;
+    std::vector<double> capacitances;
+
     void check(double inductance, double capacitance)
     {
         ++cases;
+        inductances.push_back(inductance);
+        capacitances.push_back(capacitance);
         const std::optional<double> byFma = calc::resonanceFrequencyByFma(inductance, capacitance);
         if (!byFma) {
             const double product = inductance * capacitance;
@@ -198,6 +204,25 @@ struct ChainDifferential
                     static_cast<unsigned long long>(outOfRange),
                     static_cast<unsigned long long>(nearMidpoint), mismatches);
         EXPECT_EQ(mismatches, 0);
+
+        std::vector<double> kilohertz(inductances.size());
+        std::vector<double> wholeHertz(inductances.size());
+        calc::resonanceFrequenciesByFma(inductances, capacitances, kilohertz, wholeHertz);
+        int groupMismatches = 0;
+        for (std::size_t i = 0; i < inductances.size(); ++i) {
+            const std::optional<double> single =
+                calc::resonanceFrequencyByFma(inductances[i], capacitances[i]);
+            // The whole hertz are what the kilohertz were taken from.
+            const bool same = single
+                                  ? std::bit_cast<std::uint64_t>(*single) ==
+                                            std::bit_cast<std::uint64_t>(kilohertz[i]) &&
+                                        wholeHertz[i] == std::trunc(wholeHertz[i]) &&
+                                        (Extended(wholeHertz[i]) * thousandth).toDouble() == *single
+                                  : std::isnan(kilohertz[i]);
+            if (!same && ++groupMismatches <= 5)
+                ADD_FAILURE() << name << ", grouped: " << inductances[i] << ", " << capacitances[i];
+        }
+        EXPECT_EQ(groupMismatches, 0) << name;
     }
 };
 
