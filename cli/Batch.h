@@ -10,7 +10,10 @@
 
 namespace cli {
 
-inline constexpr std::size_t batchBlockSize = std::size_t{1} << 20;
+// Small enough that what a read copies in is still in the processor's
+// second-level cache when the lines are scanned; a megabyte took a fifth
+// longer to read.
+inline constexpr std::size_t batchBlockSize = std::size_t{1} << 17;
 
 // Reads `in` to its end in blocks of blockSize bytes. Each line is a
 // subcommand and its field texts, separated by TABs; a CR before the line
