@@ -24,34 +24,38 @@ mawk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++)
     printf "schwingkreis\t%.4g\t%.4g\n", 0.1 + (i % 1000) * 0.37, 1 + (i % 365) * 1.5 }' \
     >"$work/schwingkreis.txt"
 
-# Seconds of wall-clock time for one run of a command, output discarded.
-seconds() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 ))"
+# Each run is one whole process, spawned directly and timed from the spawn
+# to its end, as bench/cli-call.sh does: a clock read through a date
+# process would add two process starts to every run. The tool and mawk
+# alternate, and each is given its best of RUNS.
+python3 - "$runs" "$lines" "$cli" "$work" <<'PY'
+import os, sys, time
+runs, lines, cli, work = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+programs = {
+    "spule": "{ print $2 * $2 * $4 * $4 / (1000 * $3) }",
+    "schwingkreis": "{ print int(1e9 / (2 * 3.141592654 * sqrt($2 * $3))) / 1000 }",
 }
-
-best() { sort -n | head -1; }
-
-for kind in spule schwingkreis; do
-    if [ "$kind" = spule ]; then
-        program='{ print $2 * $2 * $4 * $4 / (1000 * $3) }'
-    else
-        program='{ print int(1e9 / (2 * 3.141592654 * sqrt($2 * $3))) / 1000 }'
-    fi
-    : >"$work/cli.us"
-    : >"$work/mawk.us"
-    for _ in $(seq "$runs"); do
-        seconds env LC_ALL=C "$cli" stapel <"$work/$kind.txt" >>"$work/cli.us"
-        seconds mawk -F '\t' -v OFMT=%.15g "$program" "$work/$kind.txt" >>"$work/mawk.us"
-    done
-    c=$(best <"$work/cli.us")
-    m=$(best <"$work/mawk.us")
-    ratio=$(mawk -v c="$c" -v m="$m" 'BEGIN { printf "%.1f", m / c }')
-    met=$(mawk -v c="$c" -v m="$m" 'BEGIN { print (m >= 8 * c) ? "met" : "NOT met" }')
-    printf '%-13s %8d lines  stapel %6.3f s  mawk %6.3f s  %s x (target >= 8: %s)\n' \
-        "$kind" "$lines" "$(mawk -v x="$c" 'BEGIN { print x / 1e6 }')" \
-        "$(mawk -v x="$m" 'BEGIN { print x / 1e6 }')" "$ratio" "$met"
-done
+null = os.open(os.devnull, os.O_WRONLY)
+def seconds(argv, env, path):
+    source = os.open(path, os.O_RDONLY)
+    start = time.perf_counter_ns()
+    pid = os.posix_spawn(argv[0], argv, env, file_actions=[
+        (os.POSIX_SPAWN_DUP2, source, 0), (os.POSIX_SPAWN_DUP2, null, 1),
+        (os.POSIX_SPAWN_DUP2, null, 2)])
+    os.waitpid(pid, 0)
+    elapsed = (time.perf_counter_ns() - start) / 1e9
+    os.close(source)
+    return elapsed
+for kind, program in programs.items():
+    path = os.path.join(work, kind + ".txt")
+    tool = [cli, "stapel"], {"LC_ALL": "C"}
+    awk = ["/usr/bin/mawk", "-F", "\t", "-v", "OFMT=%.15g", program], {"PATH": os.environ["PATH"]}
+    best = {"stapel": float("inf"), "mawk": float("inf")}
+    for i in range(runs):
+        order = (("stapel", tool), ("mawk", awk)) if i % 2 == 0 else (("mawk", awk), ("stapel", tool))
+        for name, (argv, env) in order:
+            best[name] = min(best[name], seconds(argv, env, path))
+    ratio = best["mawk"] / best["stapel"]
+    print(f"{kind:<13} {lines:8d} lines  stapel {best['stapel']:6.3f} s  mawk {best['mawk']:6.3f} s  "
+          f"{ratio:.1f} x (target >= 8: {'met' if ratio >= 8 else 'NOT met'})")
+PY
