@@ -133,8 +133,14 @@ namespace {
     // it, so N is exact while at most 19 digits are significant.
     std::uint64_t whole = 0;
     const auto scanDigits = [&](const char* from) {
-        for (; from != end && isDigit(*from); ++from)
-            whole = whole * 10 + static_cast<std::uint64_t>(*from - '0');
+        // The digit's value found once, as an unsigned number: any other
+        // byte lies above 9.
+        for (; from != end; ++from) {
+            const unsigned digit = static_cast<unsigned char>(*from) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            whole = whole * 10 + digit;
+        }
         return from;
     };
 
@@ -221,7 +227,7 @@ Extended realEntry(std::string_view text, DecimalSeparator separator)
     return negative ? -value : value;
 }
 
-ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
+[[gnu::noinline]] ShortDecimal shortDecimalByScan(std::string_view text, DecimalSeparator separator)
 {
     // A longer text goes to realEntry unread, so that a huge field is still
     // read once.
@@ -234,6 +240,43 @@ ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
     if (!scanned.oneOperation())
         return notFound;
     return ShortDecimal{scanned.whole, static_cast<int>(scanned.k), scanned.negative, true};
+}
+
+ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
+{
+    // The common text in one short pass, apart from the full scan so that
+    // it needs few registers: a sign, up to 19 digits and at most one
+    // separator of one byte among them, nothing else. Every other text, and
+    // every fault, goes to the full scan, which gives the same answers.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t whole = 0;
+    const auto digits = [&] {
+        const char* const from = p;
+        for (; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            whole = whole * 10 + digit;
+        }
+        return static_cast<int>(p - from);
+    };
+    const int integerDigits = digits();
+    int fractionDigits = 0;
+    const std::string_view sep = separator.text();
+    if (p != end && sep.size() == 1 && *p == sep[0]) {
+        ++p;
+        fractionDigits = digits();
+    }
+    const int count = integerDigits + fractionDigits;
+    if (p == end && count != 0 && count <= maxFastDigits)
+        return ShortDecimal{whole, whole == 0 ? 0 : -fractionDigits, negative, true};
+    return shortDecimalByScan(text, separator);
 }
 
 } // namespace numtext

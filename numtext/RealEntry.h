@@ -28,5 +28,8 @@ struct ShortDecimal
     bool found;
 };
 ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator);
+// The same answer from the full scan of the text, where shortDecimal sends
+// every text but the common ones: the reference for its short pass.
+ShortDecimal shortDecimalByScan(std::string_view text, DecimalSeparator separator);
 
 } // namespace numtext

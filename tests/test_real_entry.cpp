@@ -224,3 +224,44 @@ TEST(RealEntry, NearestExtendedValueForUpTo19Digits)
         ASSERT_GE(cmpLow, 0) << text;
     }
 }
+
+// The short pass of shortDecimal against the full scan it stands in for:
+// the same answer or the same refusal for texts built from the pieces of
+// the grammar, under a one-byte and a two-byte separator.
+TEST(ShortDecimal, ShortPassAgreesWithTheFullScan)
+{
+    const numtext::DecimalSeparator separators[] = {
+        numtext::DecimalSeparator::fromLocaleText(","),
+        numtext::DecimalSeparator::fromLocaleText("\xC2\xB7")};
+    const char* const pieces[] = {"0",  "1", "7",        "9", "00", "123", "99999999999999999999",
+                                  ",",  ".", "\xC2\xB7", "-", "+",  " ",   "e",
+                                  "E5", "x", "\t"};
+    std::mt19937_64 rng(1717);
+    int mismatches = 0;
+    for (int trial = 0; trial < 200000; ++trial) {
+        std::string text;
+        for (auto n = rng() % 6; n > 0; --n)
+            text += pieces[rng() % std::size(pieces)];
+        for (const numtext::DecimalSeparator& separator : separators) {
+            std::string fast;
+            std::string full;
+            try {
+                const numtext::ShortDecimal d = numtext::shortDecimal(text, separator);
+                fast = std::to_string(d.found) + " " + std::to_string(d.digits) + " " +
+                       std::to_string(d.exponent) + " " + std::to_string(d.negative);
+            } catch (const EConvertError& e) {
+                fast = e.message();
+            }
+            try {
+                const numtext::ShortDecimal d = numtext::shortDecimalByScan(text, separator);
+                full = std::to_string(d.found) + " " + std::to_string(d.digits) + " " +
+                       std::to_string(d.exponent) + " " + std::to_string(d.negative);
+            } catch (const EConvertError& e) {
+                full = e.message();
+            }
+            if (fast != full && ++mismatches <= 5)
+                ADD_FAILURE() << "'" << text << "': " << fast << " vs " << full;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
