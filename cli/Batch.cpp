@@ -58,9 +58,17 @@ public:
         }
         fields[cuts] = std::string_view(line.data() + start, line.size() - start);
 
+        const Subcommand* const subcommand =
+            shape.nul || shape.nonAscii ? nullptr : findSubcommand(fields[0]);
+        // Coil and resonance lines wait in a group of their kind, so that
+        // their calculations overlap.
+        if (subcommand && (subcommand == m_coil || subcommand == m_resonance) &&
+            shape.tabCount == subcommand->fieldCount) {
+            park(subcommand, fields);
+            return;
+        }
         m_lineDomainError = false;
-        if (calculate(line, fields, shape))
-            return; // parked
+        calculate(line, fields, shape, subcommand);
         m_out.put('\n');
         if (m_lineDomainError)
             reportDomainError(m_number);
@@ -91,63 +99,67 @@ public:
     int status() const { return m_failed ? exitError : m_domainError ? exitDomainError : exitOk; }
 
 private:
-    // Writes the line's result text or reports its error, and returns false;
-    // returns true when the line is parked as a job of a group.
-    bool calculate(std::string_view line, const std::string_view* fields, const LineShape& shape)
+    void park(const Subcommand* subcommand, const std::string_view* fields)
+    {
+        if (m_parked != 0 && subcommand != m_parkedKind)
+            finishParked();
+        if (m_parked == 0) {
+            m_firstParked = m_number;
+            m_parkedKind = subcommand;
+        }
+        if (subcommand == m_coil) {
+            calc::CoilJob& job = m_coilJobs[m_parked];
+            job.diameter = fields[1];
+            job.length = fields[2];
+            job.turns = fields[3];
+        } else {
+            calc::ResonanceJob& job = m_resonanceJobs[m_parked];
+            job.inductance = fields[1];
+            job.capacitance = fields[2];
+        }
+        if (++m_parked == parkedLines)
+            finishParked();
+    }
+
+    // Every other line, after the parked ones, so that the order of the lines
+    // is kept: its result text or its error. Out of line, so that the parked
+    // lines' way keeps a small frame.
+    [[gnu::noinline]] void calculate(std::string_view line, const std::string_view* fields,
+                                     const LineShape& shape, const Subcommand* subcommand)
     {
         const std::size_t count = shape.tabCount + 1;
         const bool nul = shape.nul;
-        const Subcommand* subcommand = nullptr;
-        if (!nul && !shape.nonAscii)
-            subcommand = findSubcommand(fields[0]);
-        // Coil and resonance lines wait in a group of their kind, so that
-        // their calculations overlap.
-        if (subcommand && (subcommand == m_coil || subcommand == m_resonance) &&
-            count - 1 == subcommand->fieldCount) {
-            if (m_parked != 0 && subcommand != m_parkedKind)
-                finishParked();
-            if (m_parked == 0) {
-                m_firstParked = m_number;
-                m_parkedKind = subcommand;
-            }
-            if (subcommand == m_coil) {
-                calc::CoilJob& job = m_coilJobs[m_parked];
-                job.diameter = fields[1];
-                job.length = fields[2];
-                job.turns = fields[3];
-            } else {
-                calc::ResonanceJob& job = m_resonanceJobs[m_parked];
-                job.inductance = fields[1];
-                job.capacitance = fields[2];
-            }
-            if (++m_parked == parkedLines)
-                finishParked();
-            return true;
-        }
-        // Everything else keeps the order of the lines.
         finishParked();
-        if (line.empty())
-            return fail(m_number, strings::BatchEmptyLine.text);
-        if (nul)
-            return fail(m_number, strings::BatchNulCharacter.text);
-        if (shape.nonAscii && !numtext::isWellFormedUtf8(line))
-            return fail(m_number, strings::BatchInvalidUtf8.text);
+        if (line.empty()) {
+            fail(m_number, strings::BatchEmptyLine.text);
+            return;
+        }
+        if (nul) {
+            fail(m_number, strings::BatchNulCharacter.text);
+            return;
+        }
+        if (shape.nonAscii && !numtext::isWellFormedUtf8(line)) {
+            fail(m_number, strings::BatchInvalidUtf8.text);
+            return;
+        }
         if (!subcommand)
             subcommand = findSubcommand(fields[0]);
-        if (!subcommand)
-            return fail(m_number, formatMessage(strings::BatchUnknownCommand.text, {fields[0]}));
+        if (!subcommand) {
+            fail(m_number, formatMessage(strings::BatchUnknownCommand.text, {fields[0]}));
+            return;
+        }
         if (count - 1 != subcommand->fieldCount) {
             const std::string wanted = std::to_string(subcommand->fieldCount);
             const std::string given = std::to_string(count - 1);
-            return fail(m_number, formatMessage(strings::BatchFieldCount.text,
-                                                {subcommand->name, wanted, given}));
+            fail(m_number,
+                 formatMessage(strings::BatchFieldCount.text, {subcommand->name, wanted, given}));
+            return;
         }
         try {
             subcommand->run(fields + 1, m_separator, m_out, m_onDomainError);
         } catch (const Exception& e) {
-            return fail(m_number, e.message());
+            fail(m_number, e.message());
         }
-        return false;
     }
 
     void finish(std::uint64_t number, const numtext::DisplayText& shown, const std::string& error,
@@ -163,11 +175,10 @@ private:
             reportDomainError(number);
     }
 
-    bool fail(std::uint64_t number, std::string_view message)
+    void fail(std::uint64_t number, std::string_view message)
     {
         m_failed = true;
         report(number, errorDisplayText(message));
-        return false;
     }
 
     void reportDomainError(std::uint64_t number)
