@@ -31,9 +31,10 @@ constexpr auto exactPowersOfTen = [] {
 // The real entry's value of a short text, N * 10^k or N / 10^-k rounded to
 // 64 bits, then narrowed: with N below 2^53 and |k| at most 22 both operands
 // are exact doubles, and no result can leave the double range.
-[[gnu::target("fma")]] double entryByFma(ShortDecimal text)
+[[gnu::target("fma")]] inline double entryByFma(ShortDecimal text)
 {
-    if (text.digits >= (std::uint64_t{1} << 53) || text.exponent < -22 || text.exponent > 22)
+    if (!text.found || text.digits >= (std::uint64_t{1} << 53) || text.exponent < -22 ||
+        text.exponent > 22)
         return noAnswer;
     const auto n = static_cast<double>(text.digits);
     const double power = exactPowersOfTen[static_cast<std::size_t>(
@@ -45,10 +46,15 @@ constexpr auto exactPowersOfTen = [] {
     return near ? noAnswer : text.negative ? -value : value;
 }
 
+// The text read and converted in one function, for a processor with FMA.
+[[gnu::target("fma")]] double entryByFma(std::string_view text, DecimalSeparator separator)
+{
+    return entryByFma(shortDecimal(text, separator));
+}
+
 double entryFast(std::string_view text, DecimalSeparator separator)
 {
-    const ShortDecimal decimal = shortDecimal(text, separator);
-    return decimal.found && arith::doubleRounding::available() ? entryByFma(decimal) : noAnswer;
+    return arith::doubleRounding::available() ? entryByFma(text, separator) : noAnswer;
 }
 #else
 double entryFast(std::string_view, DecimalSeparator)

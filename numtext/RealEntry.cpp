@@ -47,7 +47,7 @@ constexpr auto exactPowersOfTen = [] {
     }
     return powers;
 }();
-constexpr int maxFastDigits = 19;
+constexpr int maxFastDigits = shortDecimalDigits;
 constexpr std::size_t maxShortText = 64;
 
 // Exponent digits stop being read once the exponent reaches this.
@@ -227,7 +227,7 @@ Extended realEntry(std::string_view text, DecimalSeparator separator)
     return negative ? -value : value;
 }
 
-[[gnu::noinline]] ShortDecimal shortDecimalByScan(std::string_view text, DecimalSeparator separator)
+ShortDecimal shortDecimalByScan(std::string_view text, DecimalSeparator separator)
 {
     // A longer text goes to realEntry unread, so that a huge field is still
     // read once.
@@ -240,43 +240,6 @@ Extended realEntry(std::string_view text, DecimalSeparator separator)
     if (!scanned.oneOperation())
         return notFound;
     return ShortDecimal{scanned.whole, static_cast<int>(scanned.k), scanned.negative, true};
-}
-
-ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
-{
-    // The common text in one short pass, apart from the full scan so that
-    // it needs few registers: a sign, up to 19 digits and at most one
-    // separator of one byte among them, nothing else. Every other text, and
-    // every fault, goes to the full scan, which gives the same answers.
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    bool negative = false;
-    if (p != end && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
-        ++p;
-    }
-    std::uint64_t whole = 0;
-    const auto digits = [&] {
-        const char* const from = p;
-        for (; p != end; ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            whole = whole * 10 + digit;
-        }
-        return static_cast<int>(p - from);
-    };
-    const int integerDigits = digits();
-    int fractionDigits = 0;
-    const std::string_view sep = separator.text();
-    if (p != end && sep.size() == 1 && *p == sep[0]) {
-        ++p;
-        fractionDigits = digits();
-    }
-    const int count = integerDigits + fractionDigits;
-    if (p == end && count != 0 && count <= maxFastDigits)
-        return ShortDecimal{whole, whole == 0 ? 0 : -fractionDigits, negative, true};
-    return shortDecimalByScan(text, separator);
 }
 
 } // namespace numtext

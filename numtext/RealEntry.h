@@ -27,9 +27,49 @@ struct ShortDecimal
     bool negative;
     bool found;
 };
-ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator);
+inline ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator);
 // The same answer from the full scan of the text, where shortDecimal sends
 // every text but the common ones: the reference for its short pass.
 ShortDecimal shortDecimalByScan(std::string_view text, DecimalSeparator separator);
+
+// The most digits a short decimal has: N stays below 2^64.
+inline constexpr int shortDecimalDigits = 19;
+
+// Inline, so that a caller converting many texts reads the common one
+// without a call: a sign, up to 19 digits and at most one separator of one
+// byte among them, nothing else. Every other text, and every fault, goes to
+// the full scan, which gives the same answers.
+inline ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t whole = 0;
+    const auto digits = [&] {
+        const char* const from = p;
+        for (; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            whole = whole * 10 + digit;
+        }
+        return static_cast<int>(p - from);
+    };
+    const int integerDigits = digits();
+    int fractionDigits = 0;
+    const std::string_view sep = separator.text();
+    if (p != end && sep.size() == 1 && *p == sep[0]) {
+        ++p;
+        fractionDigits = digits();
+    }
+    const int count = integerDigits + fractionDigits;
+    if (p == end && count != 0 && count <= shortDecimalDigits)
+        return ShortDecimal{whole, whole == 0 ? 0 : -fractionDigits, negative, true};
+    return shortDecimalByScan(text, separator);
+}
 
 } // namespace numtext
