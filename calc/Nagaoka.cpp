@@ -6,9 +6,32 @@
 #include "numtext/RealDisplay.h"
 #include "resources/GermanStrings.h"
 
+// The arguments are in range before every call, so none of Boost's errors
+// can arise, in the integrals or in what they call; were one to, it gives a
+// not-a-number rather than an exception with a message formatted through a
+// string stream, whose locale machinery would be linked into the
+// command-line tool. This is the one file that includes Boost.Math.
+#define BOOST_MATH_DOMAIN_ERROR_POLICY ignore_error
+#define BOOST_MATH_POLE_ERROR_POLICY ignore_error
+#define BOOST_MATH_OVERFLOW_ERROR_POLICY ignore_error
+#define BOOST_MATH_EVALUATION_ERROR_POLICY ignore_error
+#define BOOST_MATH_ROUNDING_ERROR_POLICY ignore_error
+// Boost's ellint_rc.hpp includes <iostream> and uses none of it. The static
+// object that header puts into each file including it would set up the C++
+// standard streams at every start of the command-line tool, and link them
+// and their locales in. So the C++ library's <iostream> is taken as read
+// here; were Boost to use it, this file would no longer compile.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#define SPULEN_IOSTREAM_HELD_BACK
+#endif
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/ellint_rd.hpp>
 #include <boost/math/special_functions/ellint_rf.hpp>
+#ifdef SPULEN_IOSTREAM_HELD_BACK
+#undef _GLIBCXX_IOSTREAM
+#undef SPULEN_IOSTREAM_HELD_BACK
+#endif
 
 #include <cfloat>
 #include <cmath>
@@ -72,7 +95,10 @@ double flatSeriesOverY(double y)
 // sqrt(1 + x^2) for 0 <= x <= 1. Not std::hypot: the C libraries' hypot
 // differ in the last bit between platforms, while the four operations and
 // the square root are rounded alike everywhere.
-double hypotenuse(double x) { return std::sqrt(1 + x * x); }
+double hypotenuse(double x)
+{
+    return std::sqrt(1 + x * x);
+}
 
 // The coefficient of a coil no wider than long, from the ratio s = d / l.
 double longCoefficient(double s)
