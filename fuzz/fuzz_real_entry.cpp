@@ -4,6 +4,7 @@
 #include "errors/Exception.h"
 #include "fuzz/FuzzSupport.h"
 #include "numtext/RealEntry.h"
+#include "tests/ShortDecimalReading.h"
 
 #include <cstdint>
 #include <string>
@@ -19,16 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EConvertError& e) {
         FUZZ_CHECK(e.message() == "'" + text + "' ist kein gültiger Gleitkommawert");
     }
-    const auto shortForm =
-        [&](numtext::ShortDecimal (*read)(std::string_view, numtext::DecimalSeparator)) {
-            try {
-                const numtext::ShortDecimal d = read(text, sep);
-                return std::to_string(d.found) + " " + std::to_string(d.digits) + " " +
-                       std::to_string(d.exponent) + " " + std::to_string(d.negative);
-            } catch (const EConvertError& e) {
-                return e.message();
-            }
-        };
-    FUZZ_CHECK(shortForm(numtext::shortDecimal) == shortForm(numtext::shortDecimalByScan));
+    FUZZ_CHECK(shortDecimalReading(numtext::shortDecimal, text, sep) ==
+               shortDecimalReading(numtext::shortDecimalByScan, text, sep));
     return 0;
 }

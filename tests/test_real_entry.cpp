@@ -2,6 +2,7 @@
 #include "errors/Exception.h"
 #include "numtext/RealEntry.h"
 #include "tests/ExtendedTesting.h"
+#include "tests/ShortDecimalReading.h"
 
 #include <gtest/gtest.h>
 
@@ -243,22 +244,9 @@ TEST(ShortDecimal, ShortPassAgreesWithTheFullScan)
         for (auto n = rng() % 6; n > 0; --n)
             text += pieces[rng() % std::size(pieces)];
         for (const numtext::DecimalSeparator& separator : separators) {
-            std::string fast;
-            std::string full;
-            try {
-                const numtext::ShortDecimal d = numtext::shortDecimal(text, separator);
-                fast = std::to_string(d.found) + " " + std::to_string(d.digits) + " " +
-                       std::to_string(d.exponent) + " " + std::to_string(d.negative);
-            } catch (const EConvertError& e) {
-                fast = e.message();
-            }
-            try {
-                const numtext::ShortDecimal d = numtext::shortDecimalByScan(text, separator);
-                full = std::to_string(d.found) + " " + std::to_string(d.digits) + " " +
-                       std::to_string(d.exponent) + " " + std::to_string(d.negative);
-            } catch (const EConvertError& e) {
-                full = e.message();
-            }
+            const std::string fast = shortDecimalReading(numtext::shortDecimal, text, separator);
+            const std::string full =
+                shortDecimalReading(numtext::shortDecimalByScan, text, separator);
             if (fast != full && ++mismatches <= 5)
                 ADD_FAILURE() << "'" << text << "': " << fast << " vs " << full;
         }
