@@ -60,11 +60,10 @@ constexpr double noAnswer = std::numeric_limits<double>::quiet_NaN();
     x87::Lanes near = _mm256_setzero_pd();
     const x87::Lanes product =
         x87::product(_mm256_loadu_pd(inductances), _mm256_loadu_pd(capacitances), near);
-    const x87::Lanes outOfRange = _mm256_andnot_pd(
-        _mm256_and_pd(
-            _mm256_cmp_pd(product, x87::splat(arith::doubleRounding::smallestProduct), _CMP_GE_OQ),
-            _mm256_cmp_pd(product, x87::splat(arith::doubleRounding::largestProduct), _CMP_LE_OQ)),
-        _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
+    // Not within the bounds, a not-a-number included, as the test above.
+    const x87::Lanes outOfRange = _mm256_or_pd(
+        _mm256_cmp_pd(product, x87::splat(arith::doubleRounding::smallestProduct), _CMP_NGE_UQ),
+        _mm256_cmp_pd(product, x87::splat(arith::doubleRounding::largestProduct), _CMP_NLE_UQ));
     const x87::Lanes root = x87::squareRoot(product, near);
     const x87::Lanes period = x87::product(x87::splat(2 * tenDigitPi), root, near);
     const x87::Lanes gigahertz = x87::quotient(x87::splat(1), period, near);
@@ -191,11 +190,7 @@ void resonanceCalculations(std::span<ResonanceJob> jobs, numtext::DecimalSeparat
             } catch (const Exception& e) {
                 job.error = e.message();
                 going[i] = false;
-            }
-        }
-        // A job whose entry failed has no numbers to take; zeros stand in.
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!going[i]) {
+                // Numbers for the group's chain, whose answer is not taken.
                 inductances[i] = 0;
                 capacitances[i] = 0;
             }

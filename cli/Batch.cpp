@@ -127,14 +127,12 @@ private:
     [[gnu::noinline]] void calculate(std::string_view line, const std::string_view* fields,
                                      const LineShape& shape, const Subcommand* subcommand)
     {
-        const std::size_t count = shape.tabCount + 1;
-        const bool nul = shape.nul;
         finishParked();
         if (line.empty()) {
             fail(m_number, strings::BatchEmptyLine.text);
             return;
         }
-        if (nul) {
+        if (shape.nul) {
             fail(m_number, strings::BatchNulCharacter.text);
             return;
         }
@@ -148,9 +146,9 @@ private:
             fail(m_number, formatMessage(strings::BatchUnknownCommand.text, {fields[0]}));
             return;
         }
-        if (count - 1 != subcommand->fieldCount) {
+        if (shape.tabCount != subcommand->fieldCount) {
             const std::string wanted = std::to_string(subcommand->fieldCount);
-            const std::string given = std::to_string(count - 1);
+            const std::string given = std::to_string(shape.tabCount);
             fail(m_number,
                  formatMessage(strings::BatchFieldCount.text, {subcommand->name, wanted, given}));
             return;

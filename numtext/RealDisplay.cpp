@@ -209,6 +209,15 @@ int roughExponent(const char* sign, const char* end)
     return (*sign == '-' ? -value : value) + 1;
 }
 
+// Writes the separator at p and returns the place after it: the separator's
+// own four-byte store, whatever its length, as the buffers have the slack.
+char* withSeparator(char* p, DecimalSeparator separator)
+{
+    const std::string_view sep = separator.text();
+    std::memcpy(p, sep.data(), 4);
+    return p + sep.size();
+}
+
 } // namespace
 
 bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out)
@@ -315,11 +324,7 @@ DisplayText realDisplayOfBits(std::uint64_t bits, DecimalSeparator separator)
         std::memcpy(p, halves, 16);
         p += n;
     };
-    const std::string_view sep = separator.text();
-    const auto putSeparator = [&p, sep] {
-        std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
-        p += sep.size();
-    };
+    const auto putSeparator = [&p, separator] { p = withSeparator(p, separator); };
     if (bits >> 63)
         *p++ = '-';
     if (exponent >= 1 && exponent <= displayDigits) {
@@ -364,9 +369,7 @@ DisplayText thousandthsDisplay(std::uint64_t w, DecimalSeparator separator)
     char* p = std::to_chars(buf, buf + DisplayText::capacity, w / 1000).ptr;
     const auto fraction = static_cast<std::uint32_t>(w % 1000);
     if (fraction != 0) {
-        const std::string_view sep = separator.text();
-        std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
-        p += sep.size();
+        p = withSeparator(p, separator);
         const char digits[4] = {static_cast<char>('0' + fraction / 100),
                                 static_cast<char>('0' + fraction / 10 % 10),
                                 static_cast<char>('0' + fraction % 10), 0};
@@ -427,11 +430,7 @@ DisplayText realDisplayByToChars(double x, DecimalSeparator separator)
         p += n;
         last = p - 1;
     };
-    const std::string_view sep = separator.text();
-    const auto putSeparator = [&p, sep] {
-        std::memcpy(p, sep.data(), 4); // the separator's own four-byte store
-        p += sep.size();
-    };
+    const auto putSeparator = [&p, separator] { p = withSeparator(p, separator); };
     if (x < 0)
         *p++ = '-';
     if (exponent >= 1 && exponent <= displayDigits) {

@@ -132,17 +132,7 @@ namespace {
     // register through a long run of digits. Leading zeros add nothing to
     // it, so N is exact while at most 19 digits are significant.
     std::uint64_t whole = 0;
-    const auto scanDigits = [&](const char* from) {
-        // The digit's value found once, as an unsigned number: any other
-        // byte lies above 9.
-        for (; from != end; ++from) {
-            const unsigned digit = static_cast<unsigned char>(*from) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            whole = whole * 10 + digit;
-        }
-        return from;
-    };
+    const auto scanDigits = [&](const char* from) { return detail::readDigits(from, end, whole); };
 
     DigitRun& digits = out.digits;
     const char* intEnd = scanDigits(p);

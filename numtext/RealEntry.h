@@ -27,13 +27,28 @@ struct ShortDecimal
     bool negative;
     bool found;
 };
-inline ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separator);
 // The same answer from the full scan of the text, where shortDecimal sends
 // every text but the common ones: the reference for its short pass.
 ShortDecimal shortDecimalByScan(std::string_view text, DecimalSeparator separator);
 
 // The most digits a short decimal has: N stays below 2^64.
 inline constexpr int shortDecimalDigits = 19;
+
+namespace detail {
+// Gathers the run of digits from `from` on into whole and returns where it
+// stops. Each digit's value is found once, as an unsigned number, in which
+// any other byte lies above 9.
+inline const char* readDigits(const char* from, const char* end, std::uint64_t& whole)
+{
+    for (; from != end; ++from) {
+        const unsigned digit = static_cast<unsigned char>(*from) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        whole = whole * 10 + digit;
+    }
+    return from;
+}
+} // namespace detail
 
 // Inline, so that a caller converting many texts reads the common one
 // without a call: a sign, up to 19 digits and at most one separator of one
@@ -51,12 +66,7 @@ inline ShortDecimal shortDecimal(std::string_view text, DecimalSeparator separat
     std::uint64_t whole = 0;
     const auto digits = [&] {
         const char* const from = p;
-        for (; p != end; ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            whole = whole * 10 + digit;
-        }
+        p = detail::readDigits(p, end, whole);
         return static_cast<int>(p - from);
     };
     const int integerDigits = digits();
