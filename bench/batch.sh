@@ -5,14 +5,9 @@
 #   bench/batch.sh [LINES]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-bench"
 lines="${1:-1000000}"
 runs="${RUNS:-5}"
-"$root/scripts/setup-debian.sh"
-command -v mawk >/dev/null || { echo "mawk is missing" >&2; exit 1; }
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULEN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target spulen-schwingkreis-cli >/dev/null
-cli="$build/cli/posix/spulen-schwingkreis-cli"
+. "$root/bench/cli-build.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -24,28 +19,19 @@ mawk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++)
     printf "schwingkreis\t%.4g\t%.4g\n", 0.1 + (i % 1000) * 0.37, 1 + (i % 365) * 1.5 }' \
     >"$work/schwingkreis.txt"
 
-# Each run is one whole process, spawned directly and timed from the spawn
-# to its end, as bench/cli-call.sh does: a clock read through a date
-# process would add two process starts to every run. The tool and mawk
-# alternate, and each is given its best of RUNS.
-python3 - "$runs" "$lines" "$cli" "$work" <<'PY'
-import os, sys, time
+# Each run is one whole process, timed by bench/spawn.py as bench/cli-call.sh
+# times it: a clock read through a date process would add two process
+# starts to every run. The tool and mawk alternate, and each is given its
+# best of RUNS.
+python3 - "$runs" "$lines" "$cli" "$work" "$root/bench" <<'PY'
+import os, sys
 runs, lines, cli, work = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
+sys.path.insert(0, sys.argv[5])
+from spawn import seconds
 programs = {
     "spule": "{ print $2 * $2 * $4 * $4 / (1000 * $3) }",
     "schwingkreis": "{ print int(1e9 / (2 * 3.141592654 * sqrt($2 * $3))) / 1000 }",
 }
-null = os.open(os.devnull, os.O_WRONLY)
-def seconds(argv, env, path):
-    source = os.open(path, os.O_RDONLY)
-    start = time.perf_counter_ns()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=[
-        (os.POSIX_SPAWN_DUP2, source, 0), (os.POSIX_SPAWN_DUP2, null, 1),
-        (os.POSIX_SPAWN_DUP2, null, 2)])
-    os.waitpid(pid, 0)
-    elapsed = (time.perf_counter_ns() - start) / 1e9
-    os.close(source)
-    return elapsed
 for kind, program in programs.items():
     path = os.path.join(work, kind + ".txt")
     tool = [cli, "stapel"], {"LC_ALL": "C"}

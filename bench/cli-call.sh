@@ -6,33 +6,24 @@
 #   bench/cli-call.sh [PAIRS]   (default 1000)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-bench"
 pairs="${1:-1000}"
-"$root/scripts/setup-debian.sh"
-command -v mawk >/dev/null || { echo "mawk is missing" >&2; exit 1; }
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULEN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target spulen-schwingkreis-cli >/dev/null
-cli="$build/cli/posix/spulen-schwingkreis-cli"
+. "$root/bench/cli-build.sh"
 
-python3 - "$pairs" "$cli" <<'PY'
-import os, statistics, sys, time
+python3 - "$pairs" "$cli" "$root/bench" <<'PY'
+import os, statistics, sys
 pairs, cli = int(sys.argv[1]), sys.argv[2]
+sys.path.insert(0, sys.argv[3])
+from spawn import seconds
 env = {"LC_ALL": "de_DE.UTF-8", "PATH": os.environ["PATH"]}
 commands = {
     "cli": [cli, "spule", "16", "35", "70"],
     "mawk": ["/usr/bin/mawk", "BEGIN { print 16 * 16 * 70 * 70 / (1000 * 35) }"],
 }
-null = os.open(os.devnull, os.O_WRONLY)
-def seconds(argv):
-    start = time.perf_counter_ns()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=[(os.POSIX_SPAWN_DUP2, null, 1)])
-    os.waitpid(pid, 0)
-    return (time.perf_counter_ns() - start) / 1e9
 times = {"cli": [], "mawk": []}
 ratios = []
 for i in range(pairs):
     order = ("cli", "mawk") if i % 2 == 0 else ("mawk", "cli")
-    got = {name: seconds(commands[name]) for name in order}
+    got = {name: seconds(commands[name], env) for name in order}
     for name in got:
         times[name].append(got[name])
     ratios.append(got["cli"] / got["mawk"])
