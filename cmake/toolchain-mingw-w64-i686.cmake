@@ -1,16 +1,8 @@
-# Cross-compiling for 32-bit Windows with Debian's MinGW-w64 (GCC, posix
-# threads variant). The i686 long double is the x87 80-bit format as well.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-compiling for 32-bit Windows. The i686 long double is the x87
+# 80-bit format as well.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(SPULEN_MINGW_PREFIX i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${SPULEN_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${SPULEN_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${SPULEN_MINGW_PREFIX}-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/${SPULEN_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/MinGW-w64.cmake)
 # Tests of the cross build run on the 32-bit side of Wine (wine32).
 find_program(SPULEN_WINE NAMES wine PATHS /usr/lib/wine NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(SPULEN_WINE)
