@@ -25,10 +25,13 @@ LINK = re.compile(r"!?\[[^\]]*\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
 IMG_TAG = re.compile(r"<img\s[^>]*src=\"([^\"]+)\"", re.IGNORECASE)
 SCHEME = re.compile(r"^[A-Za-z][A-Za-z0-9+.-]*:|^//")
 HEADING = re.compile(r"^(#{1,6})\s+(.*?)\s*#*\s*$")
+# What a comment holds is not shown, for instance a row still to be filled.
+COMMENT = re.compile(r"<!--.*?-->", re.DOTALL)
 
 
 def prose_lines(text):
-    """The lines outside fenced code blocks."""
+    """The lines outside fenced code blocks and HTML comments."""
+    text = COMMENT.sub("", text)
     in_fence = False
     for line in text.splitlines():
         if FENCE.match(line):
