@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The README's plot of Nagaoka's coefficient K over d/l, from d/l = 10^-3 to
-# 10^3, computed by `spulen-schwingkreis-cli stapel`, with Nagaoka's own
+# The plot of docs/cli.md: Nagaoka's coefficient K over d/l, from d/l = 10^-3
+# to 10^3, computed by `spulen-schwingkreis-cli stapel`, with Nagaoka's own
 # table, both limits and the design coil: docs/nagaoka.png (plotted with
 # gnuplot, installed here when missing).
 set -euo pipefail
