@@ -64,6 +64,10 @@ string(REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REPLACE "\n" "\n " SPULEN_LICENCE_TEXT " ${licence}")
 configure_file(${res}/debian/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README links into docs/: its pages and pictures go beside it, so that
+# the links hold in the installed copy too.
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+        FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 
 set(CPACK_PACKAGE_NAME spulen-schwingkreis)
 set(CPACK_PACKAGE_VENDOR "Spulen und Schwingkreis")
