@@ -156,7 +156,10 @@ std::vector<Coil> roundWires()
     std::vector<Coil> coils = {{16, 0.5, 0.5, 70, 10}};
     while (coils.size() < 3000) {
         const double diameter = b.scaled(b.between(-20, 40));
-        const double wire = diameter * std::ldexp(1 + b.scaled(-1) * 0.9, -1 - b.between(0, 26));
+        // One draw a statement: the order in which a call's arguments are
+        // evaluated differs between compilers (GCC on x86-64 and on ARM).
+        const double thinner = 1 + b.scaled(-1) * 0.9;
+        const double wire = diameter * std::ldexp(thinner, -1 - b.between(0, 26));
         const double pitch = coils.size() % 4 == 0 ? wire : wire * b.scaled(b.between(0, 20));
         const std::int32_t n = b.turns();
         coils.push_back({diameter, wire, pitch, n, std::ldexp(diameter * n, b.between(-20, 0))});
