@@ -194,15 +194,33 @@ RoundWireDesign roundWireDesign(double diameter, double wire, double pitch, doub
     return {t.count, length, inductance, wireLength};
 }
 
+namespace {
+
+struct WindingFields
+{
+    double diameter;
+    double wire;
+    double pitch;
+};
+
+// The first three fields of both calculations, in this order.
+WindingFields windingFields(std::string_view diameter, std::string_view wire,
+                            std::string_view pitch, numtext::DecimalSeparator separator)
+{
+    const double d = numtext::narrowedRealEntry(diameter, separator);
+    const double w = numtext::narrowedRealEntry(wire, separator);
+    return {d, w, numtext::narrowedRealEntry(pitch, separator)};
+}
+
+} // namespace
+
 RoundWireText roundWireCalculation(std::string_view diameter, std::string_view wire,
                                    std::string_view pitch, std::string_view turns,
                                    numtext::DecimalSeparator separator)
 {
-    const double dd = numtext::narrowedRealEntry(diameter, separator);
-    const double d = numtext::narrowedRealEntry(wire, separator);
-    const double p = numtext::narrowedRealEntry(pitch, separator);
+    const WindingFields w = windingFields(diameter, wire, pitch, separator);
     const std::int32_t n = numtext::integerEntry(turns);
-    const RoundWireCoil c = roundWireCoil(dd, d, p, n);
+    const RoundWireCoil c = roundWireCoil(w.diameter, w.wire, w.pitch, n);
     const auto shown = [separator](double x) { return numtext::realDisplay(x, separator); };
     return {shown(c.inductance), shown(c.length),      shown(c.wireLength),
             shown(c.resistance), shown(c.capacitance), shown(c.resonance)};
@@ -212,11 +230,9 @@ RoundWireDesignText roundWireDesignCalculation(std::string_view diameter, std::s
                                                std::string_view pitch, std::string_view inductance,
                                                numtext::DecimalSeparator separator)
 {
-    const double dd = numtext::narrowedRealEntry(diameter, separator);
-    const double d = numtext::narrowedRealEntry(wire, separator);
-    const double p = numtext::narrowedRealEntry(pitch, separator);
+    const WindingFields w = windingFields(diameter, wire, pitch, separator);
     const double wanted = numtext::narrowedRealEntry(inductance, separator);
-    const RoundWireDesign r = roundWireDesign(dd, d, p, wanted);
+    const RoundWireDesign r = roundWireDesign(w.diameter, w.wire, w.pitch, wanted);
     return {r.turns, numtext::realDisplay(r.length, separator),
             numtext::realDisplay(r.inductance, separator),
             numtext::realDisplay(r.wireLength, separator)};

@@ -2,6 +2,7 @@
 #include "calc/RoundWire.h"
 #include "errors/Exception.h"
 #include "tests/CalculationOutcome.h"
+#include "tests/EllipticIntegrals.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
@@ -27,31 +28,16 @@ using High = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<
 
 const High highPi = boost::math::constants::pi<High>();
 
-// Nagaoka's coefficient from the arithmetic-geometric mean: K(k) =
-// pi / (2 M(1, k')) and K - E = K sum 2^(j-1) c_j^2, all terms positive.
+// Nagaoka's coefficient from the textbook form, its integrals by the
+// arithmetic-geometric mean.
 High referenceCoefficient(const High& d, const High& l)
 {
     const High h = sqrt(d * d + l * l);
     const High k = d / h;
     const High kc = l / h;
-    High a = 1;
-    High b = kc;
-    High c = k;
-    High weight = 0.5;
-    High sum = weight * c * c;
-    const High tiny = High(1e-95);
-    while (c > tiny * a) {
-        const High next = (a + b) / 2;
-        b = sqrt(a * b);
-        c = c * c / (4 * next);
-        a = next;
-        weight *= 2;
-        sum += weight * c * c;
-    }
-    const High bigK = highPi / (2 * a);
-    const High kMinusE = bigK * sum;
-    const High e = bigK - kMinusE;
-    return 4 / (3 * highPi * kc) * (kc * kc / (k * k) * kMinusE + (e - k));
+    const CompleteElliptic<High> i = completeElliptic(k, kc, highPi, High(1e-95));
+    const High e = i.bigK - i.kMinusE;
+    return 4 / (3 * highPi * kc) * (kc * kc / (k * k) * i.kMinusE + (e - k));
 }
 
 High referenceMutual(const High& n)
@@ -141,33 +127,6 @@ TEST(RosaCorrections, PublishedTable)
 
 namespace {
 
-// Complete elliptic integrals K and K - E by the arithmetic-geometric mean,
-// from the complementary modulus, in long double.
-struct Elliptic
-{
-    long double bigK;
-    long double kMinusE;
-};
-
-Elliptic elliptic(long double k, long double kc)
-{
-    long double a = 1;
-    long double b = kc;
-    long double c = k;
-    long double weight = 0.5L;
-    long double sum = weight * c * c;
-    while (c > 1e-30L * a) {
-        const long double next = (a + b) / 2;
-        b = std::sqrt(a * b);
-        c = c * c / (4 * next);
-        a = next;
-        weight *= 2;
-        sum += weight * c * c;
-    }
-    const long double bigK = std::numbers::pi_v<long double> / (2 * a);
-    return {bigK, bigK * sum};
-}
-
 // The coil as its turns: circles of radius a = D/2 at the pitch, each pair
 // coupled by Maxwell's mutual inductance of coaxial circles
 //   M = mu0 a ((2/k - k) K(k) - (2/k) E(k)),  k^2 = 4a^2 / (4a^2 + z^2),
@@ -183,7 +142,8 @@ long double turnByTurn(double diameter, double wire, double pitch, int turns)
         const long double z = s * static_cast<long double>(pitch);
         const long double h = std::sqrt(4 * a * a + z * z);
         const long double k = 2 * a / h;
-        const Elliptic e = elliptic(k, z / h);
+        const CompleteElliptic<long double> e =
+            completeElliptic(k, z / h, std::numbers::pi_v<long double>, 1e-30L);
         const long double mutual = muA * (2 / k * e.kMinusE - k * e.bigK);
         sum += 2 * (turns - s) * mutual;
     }
