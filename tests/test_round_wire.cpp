@@ -47,7 +47,7 @@ High referenceMutual(const High& n)
            High("0.0005068") / pow(n, 9);
 }
 
-// The formulas as the issue of the model states them, in 100 digits from the
+// The formulas as the model states them (calc/RoundWire.h), in 100 digits from the
 // exact inputs.
 struct Reference
 {
