@@ -6,7 +6,7 @@
 
 namespace arith {
 
-// ln(x 2^exponent) for finite x > 0 and |exponent| below 2000, within one
+// ln(x 2^exponent) for finite x > 0 and |exponent| <= 3000, within one
 // unit in the last place. The exponent lets a caller take the logarithm of
 // a ratio whose quotient would leave the double range.
 double naturalLog(double x, int exponent = 0);
