@@ -1,7 +1,8 @@
 // The digests of the coils of tests/same_doubles.cpp on x86-64 Linux:
 // FNV-1a of each block of 100 coils' lines (spulen-same-doubles --coils).
 // A change that changes a bit of a result changes them; the program's
-// --digests writes them anew.
+// --digests writes them anew, one block a line.
+// clang-format off
 constexpr Digest expectedDigests[] = {
     {"nagaoka", 0, 0xc4495c3707798ea4ull},
     {"nagaoka", 100, 0x204dd01ccede1aabull},
@@ -66,3 +67,4 @@ constexpr Digest expectedDigests[] = {
     {"drahtspule", 2900, 0x6110ce25a6af90c0ull},
     {"drahtspule", 3000, 0xe4e7d4b867c1bdc4ull},
 };
+// clang-format on

@@ -270,7 +270,8 @@ int main(int argc, char** argv)
         std::printf("// The digests of the coils of tests/same_doubles.cpp on x86-64 Linux:\n"
                     "// FNV-1a of each block of %d coils' lines (spulen-same-doubles --coils).\n"
                     "// A change that changes a bit of a result changes them; the program's\n"
-                    "// --digests writes them anew.\n"
+                    "// --digests writes them anew, one block a line.\n"
+                    "// clang-format off\n"
                     "constexpr Digest expectedDigests[] = {\n",
                     blockSize);
         for (const Digest& d : got) {
@@ -278,7 +279,7 @@ int main(int argc, char** argv)
             writeHex(d.value);
             std::printf("},\n");
         }
-        std::printf("};\n");
+        std::printf("};\n// clang-format on\n");
         return 0;
     }
     int differ = 0;
