@@ -1,5 +1,7 @@
 #include "calc/Nagaoka.h"
 
+#include "arith/NaturalLog.h"
+#include "calc/NearestCount.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/NarrowedRealEntry.h"
@@ -139,8 +141,12 @@ FlatShape flatShape(double d, double l)
     } else {
         // Below the normal range of k'^2 the flat limit 3/2 (ln(4/k') - 1/2)
         // holds to the last bit; t itself may have lost its digits, d and l
-        // have not.
-        const double lambda = std::log(4.0) + (std::log(d) - std::log(l));
+        // have not: ln(4 d / l) from their significands and exponents.
+        int a;
+        int b;
+        const double dm = std::frexp(d, &a);
+        const double lm = std::frexp(l, &b);
+        const double lambda = arith::naturalLog(dm / lm, a - b + 2);
         q = 1.5 * (lambda - 0.5);
     }
     return {4 * kc / (3 * pi) * q, 4 * k / (3 * pi) * q};
@@ -155,11 +161,12 @@ struct Shape
     double scale;
     int exponent;
 
-    double inductance(std::int64_t n) const
+    double scaledInductance(std::int64_t n) const
     {
         const double turns = static_cast<double>(n);
-        return std::ldexp(scale * (turns * turns), exponent);
+        return scale * (turns * turns);
     }
+    double inductance(std::int64_t n) const { return std::ldexp(scaledInductance(n), exponent); }
 };
 
 Shape shapeOf(double d, double l)
@@ -196,28 +203,17 @@ double finite(double inductance)
     return inductance;
 }
 
-// Exactly whether a - b < c - d, for a >= b and c >= d: each difference as
-// its rounded value and the exact rest (Knuth's two-sum).
-bool nearer(double a, double b, double c, double d)
-{
-    const auto twoDiff = [](double x, double y, double& rest) {
-        const double s = x - y;
-        const double yy = x - s;
-        rest = (x - (s + yy)) + (yy - y);
-        return s;
-    };
-    double r1;
-    double r2;
-    const double s1 = twoDiff(a, b, r1);
-    const double s2 = twoDiff(c, d, r2);
-    return s1 < s2 || (s1 == s2 && r1 < r2);
-}
-
 } // namespace
 
 double nagaokaCoefficient(double d, double l)
 {
     return d < l ? longCoefficient(d / l) : flatShape(d, l).coefficient;
+}
+
+ScaledInductance currentSheet(double d, double l, std::int64_t n)
+{
+    const Shape shape = shapeOf(d, l);
+    return {shape.scaledInductance(n), shape.exponent, shape.coefficient};
 }
 
 NagaokaCoil nagaokaCoil(double d, double l, std::int32_t n)
@@ -234,40 +230,10 @@ Turns nearestNagaokaTurns(double d, double l, double wanted)
     checkDimensions(d, l);
     if (!(wanted > 0))
         noAnswer(strings::TurnsWithoutInductance);
-
-    // The inductance grows with n in every rounding, so bisection finds the
-    // largest count lo with L(lo) <= wanted, or none; 2^31 stands for every
-    // count beyond the range.
-    constexpr std::int64_t beyondRange = std::int64_t{1} << 31;
-    const Shape shape = shapeOf(d, l);
     // One turn stays inside the double range: (d/l) K never exceeds about
     // 927, so L(1) <= 0.92 d.
-    if (shape.inductance(1) > wanted)
-        return {1, shape.inductance(1)};
-    std::int64_t lo = 1;
-    std::int64_t hi = beyondRange + 1; // L(hi) > wanted, or hi is past the end
-    while (hi - lo > 1) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
-        if (shape.inductance(mid) <= wanted)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    const double low = shape.inductance(lo);
-    std::int64_t n = lo;
-    double inductance = low;
-    if (low < wanted) {
-        if (lo == beyondRange)
-            noAnswer(strings::TurnsBeyondInteger);
-        const double high = shape.inductance(lo + 1); // may be infinite: never nearer
-        if (nearer(high, wanted, wanted, low)) {
-            n = lo + 1;
-            inductance = high;
-        }
-    }
-    if (n == beyondRange)
-        noAnswer(strings::TurnsBeyondInteger);
-    return {static_cast<std::int32_t>(n), inductance};
+    const Shape shape = shapeOf(d, l);
+    return nearestCount([&shape](std::int64_t n) { return shape.inductance(n); }, wanted);
 }
 
 NagaokaText nagaokaCalculation(std::string_view diameter, std::string_view length,

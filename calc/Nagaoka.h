@@ -28,6 +28,18 @@ struct NagaokaCoil
 // in that order, and EOverflow for an inductance beyond the double range.
 NagaokaCoil nagaokaCoil(double d, double l, std::int32_t n);
 
+// The same inductance as value 2^exponent, which stays inside the double
+// range where the inductance need not, for a calculation that goes on from
+// it: nagaokaCoil's inductance is std::ldexp(value, exponent). For finite
+// d > 0, l > 0 and n >= 1, unchecked.
+struct ScaledInductance
+{
+    double value;
+    int exponent;
+    double coefficient; // K
+};
+ScaledInductance currentSheet(double d, double l, std::int64_t n);
+
 // The whole number of turns n >= 1 whose nagaokaCoil inductance lies nearest
 // to the wanted one, a tie to the fewer turns. Throws EArgumentError for
 // d <= 0, l <= 0, wanted <= 0, or a nearest count beyond the 32-bit range.

@@ -26,7 +26,7 @@ namespace {
 // its bytes; the scan of the block finds this on its way to the line end.
 struct LineShape
 {
-    static constexpr std::size_t keptTabs = 3;
+    static constexpr std::size_t keptTabs = maxFieldCount;
     std::size_t tabs[keptTabs]; // from the line's start
     std::size_t tabCount = 0;
     bool nul = false;

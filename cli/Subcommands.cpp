@@ -4,9 +4,12 @@
 #include "calc/Inverse.h"
 #include "calc/Nagaoka.h"
 #include "calc/Resonance.h"
+#include "calc/RoundWire.h"
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <initializer_list>
 
 namespace cli {
 namespace {
@@ -23,13 +26,37 @@ void resonance(const std::string_view* f, numtext::DecimalSeparator sep, Output&
     out.append(calc::resonanceCalculation(f[0], f[1], sep, onDomainError).view());
 }
 
+// The texts of one result line, separated by TABs.
+void writeTabbed(Output& out, std::initializer_list<std::string_view> texts)
+{
+    bool first = true;
+    for (std::string_view text : texts) {
+        if (!first)
+            out.put('\t');
+        first = false;
+        out.append(text);
+    }
+}
+
+struct CountText
+{
+    char digits[16];
+    std::size_t size;
+
+    std::string_view view() const { return {digits, size}; }
+};
+
+CountText countText(std::int32_t count)
+{
+    CountText t;
+    t.size = static_cast<std::size_t>(
+        std::to_chars(t.digits, t.digits + sizeof t.digits, count).ptr - t.digits);
+    return t;
+}
+
 void writeTurns(const calc::TurnsText& result, Output& out)
 {
-    char count[16];
-    const char* end = std::to_chars(count, count + sizeof count, result.count).ptr;
-    out.append(std::string_view(count, static_cast<std::size_t>(end - count)));
-    out.put('\t');
-    out.append(result.inductance.view());
+    writeTabbed(out, {countText(result.count).view(), result.inductance.view()});
 }
 
 void turns(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
@@ -53,6 +80,23 @@ void nagaokaTurns(const std::string_view* f, numtext::DecimalSeparator sep, Outp
     writeTurns(calc::nagaokaTurnsCalculation(f[0], f[1], f[2], sep), out);
 }
 
+void roundWire(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+               const calc::DomainErrorHandler&)
+{
+    const calc::RoundWireText r = calc::roundWireCalculation(f[0], f[1], f[2], f[3], sep);
+    writeTabbed(out, {r.inductance.view(), r.length.view(), r.wireLength.view(),
+                      r.resistance.view(), r.capacitance.view(), r.resonance.view()});
+}
+
+void roundWireDesign(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
+                     const calc::DomainErrorHandler&)
+{
+    const calc::RoundWireDesignText r =
+        calc::roundWireDesignCalculation(f[0], f[1], f[2], f[3], sep);
+    writeTabbed(out, {countText(r.turns).view(), r.length.view(), r.inductance.view(),
+                      r.wireLength.view()});
+}
+
 void capacitance(const std::string_view* f, numtext::DecimalSeparator sep, Output& out,
                  const calc::DomainErrorHandler&)
 {
@@ -65,7 +109,7 @@ void inductance(const std::string_view* f, numtext::DecimalSeparator sep, Output
     out.append(calc::inductanceCalculation(f[0], f[1], sep).view());
 }
 
-constexpr std::array<Subcommand, 7> subcommands{{
+constexpr std::array<Subcommand, 9> subcommands{{
     {"spule", 3, coil},
     {"schwingkreis", 2, resonance},
     {"windungen", 3, turns},
@@ -73,6 +117,8 @@ constexpr std::array<Subcommand, 7> subcommands{{
     {"induktivitaet", 2, inductance},
     {"nagaoka", 3, nagaoka},
     {"windungen-nagaoka", 3, nagaokaTurns},
+    {"drahtspule", 4, roundWire},
+    {"drahtspule-entwurf", 4, roundWireDesign},
 }};
 
 } // namespace

@@ -11,6 +11,9 @@
 
 namespace cli {
 
+// The most field texts a subcommand reads.
+constexpr std::size_t maxFieldCount = 4;
+
 struct Subcommand
 {
     std::string_view name;

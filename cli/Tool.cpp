@@ -23,6 +23,8 @@ constexpr std::string_view usage =
     "  spulen-schwingkreis-cli induktivitaet KAPAZITAET FREQUENZ\n"
     "  spulen-schwingkreis-cli nagaoka DURCHMESSER LAENGE WINDUNGEN\n"
     "  spulen-schwingkreis-cli windungen-nagaoka DURCHMESSER LAENGE INDUKTIVITAET\n"
+    "  spulen-schwingkreis-cli drahtspule DURCHMESSER DRAHT STEIGUNG WINDUNGEN\n"
+    "  spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT STEIGUNG INDUKTIVITAET\n"
     "  spulen-schwingkreis-cli stapel < DATEI\n"
     "  spulen-schwingkreis-cli --help | --version\n"
     "\n"
@@ -44,6 +46,16 @@ constexpr std::string_view usage =
     "windungen-nagaoka: die ganze Zahl Windungen, deren nagaoka-Induktivität\n"
     "       der gewünschten Induktivität (µH) am nächsten liegt, ein Tabulator\n"
     "       und diese Induktivität.\n"
+    "drahtspule: eine einlagige Spule aus Runddraht, aus dem mittleren\n"
+    "       Durchmesser (mm, von Drahtmitte zu Drahtmitte), dem blanken\n"
+    "       Drahtdurchmesser (mm), der Steigung (mm, von Windung zu Windung) und\n"
+    "       der Anzahl Windungen. Durch Tabulatoren getrennt folgen Induktivität\n"
+    "       (µH), Länge (mm), Drahtlänge (mm), Widerstand (Ω, Kupfer bei 20 °C),\n"
+    "       Eigenkapazität (pF) und Eigenresonanz (kHz, eine Schätzung).\n"
+    "drahtspule-entwurf: die ganze Zahl Windungen, deren drahtspule-Induktivität\n"
+    "       der gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
+    "       getrennt folgen die Windungszahl, die Länge (mm), diese Induktivität\n"
+    "       und die Drahtlänge (mm).\n"
     "stapel: liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
     "       und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
     "       das Ergebnis, bei einem Fehler eine leere Zeile.\n"
@@ -74,7 +86,7 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
         err.append(usage);
         return exitUsage;
     }
-    std::string_view fields[3];
+    std::string_view fields[maxFieldCount];
     for (std::size_t i = 0; i < subcommand->fieldCount; ++i)
         fields[i] = args[i + 1];
     bool domainError = false;

@@ -34,12 +34,12 @@ inline numtext::DecimalSeparator pickSeparator(unsigned char b)
     }
 }
 
-// Three field texts from the bytes, cut at the first two line ends; missing
-// fields are empty.
-inline std::vector<std::string_view> threeFields(std::string_view rest)
+// count field texts from the bytes, cut at the first count - 1 line ends;
+// missing fields are empty.
+inline std::vector<std::string_view> fieldsOf(std::string_view rest, std::size_t count)
 {
     std::vector<std::string_view> fields;
-    while (fields.size() < 2) {
+    while (fields.size() + 1 < count) {
         const std::size_t cut = rest.find('\n');
         if (cut == std::string_view::npos)
             break;
@@ -47,8 +47,13 @@ inline std::vector<std::string_view> threeFields(std::string_view rest)
         rest.remove_prefix(cut + 1);
     }
     fields.push_back(rest);
-    fields.resize(3);
+    fields.resize(count);
     return fields;
+}
+
+inline std::vector<std::string_view> threeFields(std::string_view rest)
+{
+    return fieldsOf(rest, 3);
 }
 
 } // namespace fuzz

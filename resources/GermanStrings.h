@@ -42,6 +42,13 @@ inline constexpr GermanString TurnsBeyondInteger{
 // share the texts above.
 inline constexpr GermanString DiameterNotPositive{0, "Der Durchmesser muss größer als 0 sein"};
 inline constexpr GermanString TurnsBelowOne{0, "Die Windungszahl muss mindestens 1 sein"};
+// The coil of round wire; its diameter, turns and wanted inductance share
+// the texts above.
+inline constexpr GermanString WireNotPositive{0, "Der Drahtdurchmesser muss größer als 0 sein"};
+inline constexpr GermanString DiameterNotAboveWire{
+    0, "Der Durchmesser muss größer als der Drahtdurchmesser sein"};
+inline constexpr GermanString PitchBelowWire{
+    0, "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"};
 
 // The batch mode of the command-line tool.
 inline constexpr std::string_view BatchLinePrefix = "Zeile %s: ";

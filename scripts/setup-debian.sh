@@ -8,7 +8,9 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    # The elliptic integrals of the coil with Nagaoka's coefficient (header-only).
+    # The elliptic integrals of the coil with Nagaoka's coefficient, and
+    # Boost.Multiprecision for the tests' references (header-only; both come
+    # with libboost1.74-dev, which this brings).
     libboost-math-dev
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool xclip imagemagick

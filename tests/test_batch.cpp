@@ -122,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Zeile 4: Die Länge muss größer als 0 sein.\n"
                   "Zeile 5: Für diese Induktivität sind mehr als 2147483647 Windungen nötig.\n",
                   1},
+        BatchCase{"RoundWire",
+                  "drahtspule\t16\t0,5\t0,5\t70\ndrahtspule-entwurf\t16\t0,5\t0,5\t10\n"
+                  "drahtspule\t16\t0,5\t0,5\ndrahtspule-entwurf\t16\t0,5\t0,5\t10\t1\n",
+                  "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,814185310434175\t"
+                  "32871,797055534\n30\t15\t9,95982825690398\t1508,03907575732\n\n\n",
+                  "Zeile 3: drahtspule erwartet 4 Werte, die Zeile hat 3.\n"
+                  "Zeile 4: drahtspule-entwurf erwartet 4 Werte, die Zeile hat 5.\n",
+                  1},
         BatchCase{"CrLfAndNoLastLineEnd", "spule\t16\t35\t70\r\nspule\t1\t100\t1\r",
                   "35,84\n1E-5\n", "", 0},
         BatchCase{"FieldsExactlyAsTheyStand", "spule\t 16\t35\t70\nspule\t16 \t35\t70\n",
@@ -271,6 +279,48 @@ TEST(Batch, GroupedLinesMatchSingleCalls)
         input += "spule\t" + std::string(blanks, ' ') + "\0\t1\t1\n"s;
         err += "Zeile " + std::to_string(++line) + ": Die Zeile enthält ein NUL-Zeichen.\n";
         out += "\n\n";
+    }
+    const Result r = runBatch(input, cli::batchBlockSize);
+    EXPECT_EQ(r.out, out);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.status, 1);
+}
+
+// Each line of the coil of round wire gives what its fields give as
+// arguments: every result, every message in its order, the overflow.
+TEST(Batch, RoundWireLinesMatchSingleCalls)
+{
+    const std::vector<std::vector<std::string>> calls = {
+        {"drahtspule", "16", "0,5", "0,5", "70"},
+        {"drahtspule", "16,5", "0,71", "0,8", "2147483647"},
+        {"drahtspule", "0", "0", "0", "0"},
+        {"drahtspule", "16", "0", "0", "0"},
+        {"drahtspule", "1", "1", "0", "0"},
+        {"drahtspule", "16", "0,5", "0,4", "0"},
+        {"drahtspule", "16", "0,5", "0,5", "0"},
+        {"drahtspule", "16", "0,5", "x", "x"},
+        {"drahtspule", "1e308", "1", "1", "1"},
+        {"drahtspule-entwurf", "16", "0,5", "0,5", "10"},
+        {"drahtspule-entwurf", "16", "0,5", "0,5", "1e-300"},
+        {"drahtspule-entwurf", "16", "0,5", "0,4", "0"},
+        {"drahtspule-entwurf", "16", "0,5", "0,5", "0"},
+        {"drahtspule-entwurf", "16", "0,5", "0,5", "1e30"},
+        {"drahtspule-entwurf", "1e300", "1e299", "1e299", "1e306"},
+        {"drahtspule-entwurf", "16", "0,5", "0,5", "10,0,"},
+    };
+    std::string input, out, err;
+    int line = 0;
+    for (const std::vector<std::string>& call : calls) {
+        std::string text = call[0];
+        for (std::size_t i = 1; i < call.size(); ++i)
+            text += "\t" + call[i];
+        input += text + "\n";
+        const Result single = runTool(call, "");
+        ASSERT_NE(single.status, 2) << text;
+        ++line;
+        out += single.out.empty() ? "\n" : single.out;
+        if (!single.err.empty())
+            err += "Zeile " + std::to_string(line) + ": " + single.err;
     }
     const Result r = runBatch(input, cli::batchBlockSize);
     EXPECT_EQ(r.out, out);

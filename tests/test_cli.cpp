@@ -205,6 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{
             "de_DE.UTF-8", {"nagaoka", "1e300", "1e-300", "20000"}, 1, "", "Gleitkommaüberlauf.\n"},
         CliCase{"de_DE.UTF-8", {"windungen-nagaoka", "16", "35"}, 2, "", ""},
+        CliCase{"en_US.UTF-8",
+                {"drahtspule", "16", "0.5", "0.5", "70"},
+                0,
+                "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.814185310434175\t"
+                "32871.797055534\n",
+                ""},
+        CliCase{"de_DE.UTF-8",
+                {"drahtspule-entwurf", "16", "0,5", "0,5", "10"},
+                0,
+                "30\t15\t9,95982825690398\t1508,03907575732\n",
+                ""},
+        CliCase{"de_DE.UTF-8",
+                {"drahtspule", "16", "0,5", "0,4", "70"},
+                1,
+                "",
+                "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein.\n"},
+        CliCase{"de_DE.UTF-8", {"drahtspule", "16", "0,5", "0,5"}, 2, "", ""},
         CliCase{"de_DE.UTF-8", {"schwingkreis", "-1", "1"}, 3, "0\n", "sqrt: DOMAIN error\n"},
         CliCase{"de_DE.UTF-8", {"--version"}, 0, "1.0.0.0\n", ""},
         CliCase{"de_DE.UTF-8", {"schwingkreis", "-1"}, 2, "", ""},
@@ -224,6 +241,10 @@ TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
                              "spulen-schwingkreis-cli nagaoka DURCHMESSER LAENGE WINDUNGEN",
                              "spulen-schwingkreis-cli windungen-nagaoka DURCHMESSER LAENGE "
                              "INDUKTIVITAET",
+                             "spulen-schwingkreis-cli drahtspule DURCHMESSER DRAHT STEIGUNG "
+                             "WINDUNGEN",
+                             "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
+                             "STEIGUNG INDUKTIVITAET",
                              "spulen-schwingkreis-cli stapel < DATEI"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(misuse.err, help.out);

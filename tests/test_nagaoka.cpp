@@ -1,6 +1,7 @@
 #include "calc/Nagaoka.h"
 #include "errors/Exception.h"
 #include "tests/CalculationOutcome.h"
+#include "tests/EllipticIntegrals.h"
 
 #include <gtest/gtest.h>
 
@@ -39,23 +40,9 @@ long double referenceCoefficient(double dd, double ll)
     long double kMinusE; // K(k) - E(k)
     long double eMinusK; // E(k) - k
     if (kc > 0.5L) {
-        // K = pi / (2 M(1, k')), K - E = K sum 2^(j-1) c_j^2 with c_0 = k.
-        long double a = 1;
-        long double b = kc;
-        long double c = k;
-        long double weight = 0.5L;
-        long double sum = weight * c * c;
-        while (c > 1e-30L * a) {
-            const long double next = (a + b) / 2;
-            b = std::sqrt(a * b);
-            c = c * c / (4 * next);
-            a = next;
-            weight *= 2;
-            sum += weight * c * c;
-        }
-        const long double bigK = piL / (2 * a);
-        kMinusE = bigK * sum;
-        eMinusK = (bigK - kMinusE) - k;
+        const CompleteElliptic<long double> e = completeElliptic(k, kc, piL, 1e-30L);
+        kMinusE = e.kMinusE;
+        eMinusK = (e.bigK - kMinusE) - k;
     } else {
         const long double logTerm = std::log(1 / kc);
         long double bigK = 0;

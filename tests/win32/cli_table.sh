@@ -43,6 +43,7 @@ check 1 "" "'µH 16' ist kein gültiger Integerwert." spule "µH 16" 35 70
 check 1 "" "'' ist kein gültiger Integerwert." spule "" 35 70
 check 0 "$(printf '70\t35,84')" "" windungen 16 35 35,8
 check 0 "$(printf '30,9638099770749\t0,827815098433453')" "" nagaoka 16,5 35,2 70
+check 0 "$(printf '30\t15\t9,95982825690398\t1508,03907575732')" "" drahtspule-entwurf 16 0,5 0,5 10
 check 0 "1.0.0.0" "" --version
 check 2 "" "$("$wine" "$cli" --help | tr -d '\r')" spule 16
 out=$(printf 'spule\t16\t35\t70\r\nschwingkreis\t-1\t1\r\nspule\tx\t1\t1\n' |

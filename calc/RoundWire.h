@@ -1,0 +1,84 @@
+// A single-layer coil of round wire: the current sheet of calc/Nagaoka.h
+// with Rosa's corrections for the wire's round section and the gaps between
+// its turns, and the wire's length, resistance, self-capacitance and
+// self-resonance. In doubles, the same bits on every platform.
+#pragma once
+
+#include "numtext/DecimalSeparator.h"
+#include "numtext/DisplayText.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace calc {
+
+// Rosa's k_s = 5/4 - ln(2p/d): one turn of round wire of diameter d against
+// a strip of the current sheet as wide as the pitch p, for finite p >= d > 0.
+double rosaSelfCorrection(double pitch, double wire);
+
+// Rosa's k_m for n >= 1 turns: the mutual inductances of the round turns
+// against those of the strips, as the series in n fitted to his table. It
+// grows from (nearly) 0 at one turn to ln(2 pi) - 3/2 = 0.3379.
+double rosaMutualCorrection(std::int64_t turns);
+
+struct RoundWireCoil
+{
+    double inductance;  // microhenry
+    double length;      // millimetres: turns times pitch
+    double wireLength;  // millimetres, without leads
+    double resistance;  // ohms, copper at 20 degrees Celsius
+    double capacitance; // picofarad, Medhurst's fit
+    double resonance;   // kilohertz, an estimate
+};
+
+// The coil of mean diameter D (from wire centre to wire centre), bare wire
+// diameter d and pitch p, all in millimetres, with n turns:
+//   L = L_s(D, l = n p, n) - mu0 (D/2) n (k_s + k_m),
+// L_s the inductance of nagaokaCoil. Throws EArgumentError for D <= 0,
+// d <= 0, D <= d, p < d and n < 1, in that order, and EOverflow for a
+// figure beyond the double range.
+RoundWireCoil roundWireCoil(double diameter, double wire, double pitch, std::int32_t turns);
+
+// The whole number of turns n >= 1 whose roundWireCoil inductance, its
+// length n p, lies nearest to the wanted one; a tie goes to the fewer.
+struct RoundWireDesign
+{
+    std::int32_t turns;
+    double length;     // millimetres
+    double inductance; // microhenry
+    double wireLength; // millimetres
+};
+// Throws EArgumentError for the coil's reasons, then for wanted <= 0 and for
+// a nearest count beyond the 32-bit range; EOverflow for a figure beyond the
+// double range.
+RoundWireDesign roundWireDesign(double diameter, double wire, double pitch, double wanted);
+
+// The field texts: diameter, wire and pitch through the real entry, then the
+// turns through the integer entry or the wanted inductance through the real
+// entry, in this order; the first conversion that fails ends the
+// calculation, and the checks of the values follow the conversions.
+struct RoundWireText
+{
+    numtext::DisplayText inductance;
+    numtext::DisplayText length;
+    numtext::DisplayText wireLength;
+    numtext::DisplayText resistance;
+    numtext::DisplayText capacitance;
+    numtext::DisplayText resonance;
+};
+RoundWireText roundWireCalculation(std::string_view diameter, std::string_view wire,
+                                   std::string_view pitch, std::string_view turns,
+                                   numtext::DecimalSeparator separator);
+
+struct RoundWireDesignText
+{
+    std::int32_t turns;
+    numtext::DisplayText length;
+    numtext::DisplayText inductance;
+    numtext::DisplayText wireLength;
+};
+RoundWireDesignText roundWireDesignCalculation(std::string_view diameter, std::string_view wire,
+                                               std::string_view pitch, std::string_view inductance,
+                                               numtext::DecimalSeparator separator);
+
+} // namespace calc

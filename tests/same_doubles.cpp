@@ -1,0 +1,307 @@
+// The same doubles on every platform: thousands of coils through the
+// current sheet (nagaoka, windungen-nagaoka) and the coil of round wire
+// (drahtspule, drahtspule-entwurf), every result as the bits of its double,
+// held to the digests that x86-64 Linux gives (tests/SameDoublesTable.h).
+//
+//   spulen-same-doubles            exit status 0 when every block agrees
+//   spulen-same-doubles --coils    one line per coil, to compare two platforms
+//   spulen-same-doubles --digests  the table of digests, as the header holds it
+//
+// The program needs only the core and the C library: a platform joins by
+// building it and running it there (under Wine, qemu or Node).
+#include "calc/Nagaoka.h"
+#include "calc/RoundWire.h"
+#include "errors/Exception.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Digest
+{
+    const char* kind;
+    int first; // the first coil of a block
+    std::uint64_t value;
+};
+
+} // namespace
+
+#include "tests/SameDoublesTable.h"
+
+namespace {
+
+constexpr int blockSize = 100;
+
+// splitmix64: the same numbers everywhere, unlike the standard library's
+// distributions, which differ between libstdc++ and libc++.
+class Bits
+{
+public:
+    explicit Bits(std::uint64_t seed) : m_state(seed) {}
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    int between(int lo, int hi)
+    {
+        return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+
+    // A significand from [1, 2) times 2^exponent, exact on every platform.
+    double scaled(int exponent)
+    {
+        return std::ldexp(1 + static_cast<double>(next() >> 12) * 0x1p-52, exponent);
+    }
+
+    // From 1 to 2^31 - 1, every binary order of magnitude alike.
+    std::int32_t turns()
+    {
+        const int bits = between(0, 31);
+        if (bits == 31)
+            return 2147483647;
+        return static_cast<std::int32_t>(1 + next() % (std::uint64_t{1} << bits));
+    }
+
+private:
+    std::uint64_t m_state;
+};
+
+// A coil's inputs and results as text: doubles as the hexadecimal digits of
+// their bits, counts in decimal, an error as its message.
+class Line
+{
+public:
+    void bits(double x)
+    {
+        char digits[16];
+        const auto value = std::bit_cast<std::uint64_t>(x);
+        const char* end = std::to_chars(digits, digits + 16, value, 16).ptr;
+        m_text += ' ';
+        m_text.append(static_cast<std::size_t>(16 - (end - digits)), '0');
+        m_text.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    void count(std::int64_t n)
+    {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        m_text += ' ';
+        m_text.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    void word(std::string_view w)
+    {
+        m_text += ' ';
+        m_text += w;
+    }
+    template <typename F> void outcome(F calculation)
+    {
+        try {
+            calculation();
+        } catch (const Exception& e) {
+            word("[" + e.message() + "]");
+        }
+    }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+struct Coil
+{
+    double diameter;
+    double length; // the wire for a coil of round wire
+    double pitch;
+    std::int32_t turns;
+    double wanted;
+};
+
+std::vector<Coil> currentSheets()
+{
+    Bits b(16);
+    std::vector<Coil> coils = {{16, 35, 0, 70, 35.84}};
+    // d/l from 3 10^-8 to 7 10^7, as the shapes change form, and a few so
+    // flat that the logarithm's limit takes over.
+    while (coils.size() < 3001) {
+        const int el = b.between(-30, 30);
+        const double l = b.scaled(el);
+        const double d = b.scaled(el + b.between(-25, 25));
+        const std::int32_t n = b.turns();
+        coils.push_back({d, l, 0, n, std::ldexp(d * n, b.between(-20, 20))});
+    }
+    for (int i = 0; i < 10; ++i) {
+        const int el = b.between(-1000, -10);
+        const double l = b.scaled(el);
+        const double d = b.scaled(el + b.between(520, 1000));
+        coils.push_back({d, l, 0, b.turns(), b.scaled(b.between(-1000, 1000))});
+    }
+    return coils;
+}
+
+std::vector<Coil> roundWires()
+{
+    Bits b(22);
+    std::vector<Coil> coils = {{16, 0.5, 0.5, 70, 10}};
+    while (coils.size() < 3000) {
+        const double diameter = b.scaled(b.between(-20, 40));
+        // One draw a statement: the order in which a call's arguments are
+        // evaluated differs between compilers (GCC on x86-64 and on ARM).
+        const double thinner = 1 + b.scaled(-1) * 0.9;
+        const double wire = diameter * std::ldexp(thinner, -1 - b.between(0, 26));
+        const double pitch = coils.size() % 4 == 0 ? wire : wire * b.scaled(b.between(0, 20));
+        const std::int32_t n = b.turns();
+        coils.push_back({diameter, wire, pitch, n, std::ldexp(diameter * n, b.between(-20, 0))});
+    }
+    // Pitches so wide that n p leaves the double range on the design's way.
+    for (int i = 0; i < 10; ++i) {
+        const double diameter = b.scaled(b.between(-10, 0));
+        const double wire = diameter * 0.75;
+        coils.push_back({diameter, wire, b.scaled(b.between(980, 1020)), b.turns(),
+                         b.scaled(b.between(-30, 30))});
+    }
+    return coils;
+}
+
+std::string currentSheetLine(const Coil& c)
+{
+    Line line;
+    line.bits(c.diameter);
+    line.bits(c.length);
+    line.count(c.turns);
+    line.bits(c.wanted);
+    line.outcome([&] {
+        const calc::NagaokaCoil coil = calc::nagaokaCoil(c.diameter, c.length, c.turns);
+        line.bits(coil.coefficient);
+        line.bits(coil.inductance);
+    });
+    line.outcome([&] {
+        const calc::Turns t = calc::nearestNagaokaTurns(c.diameter, c.length, c.wanted);
+        line.count(t.count);
+        line.bits(t.inductance);
+    });
+    return line.text();
+}
+
+std::string roundWireLine(const Coil& c)
+{
+    Line line;
+    line.bits(c.diameter);
+    line.bits(c.length);
+    line.bits(c.pitch);
+    line.count(c.turns);
+    line.bits(c.wanted);
+    line.outcome([&] {
+        const calc::RoundWireCoil coil =
+            calc::roundWireCoil(c.diameter, c.length, c.pitch, c.turns);
+        for (double figure : {coil.inductance, coil.length, coil.wireLength, coil.resistance,
+                              coil.capacitance, coil.resonance})
+            line.bits(figure);
+    });
+    line.outcome([&] {
+        const calc::RoundWireDesign d =
+            calc::roundWireDesign(c.diameter, c.length, c.pitch, c.wanted);
+        line.count(d.turns);
+        line.bits(d.length);
+        line.bits(d.inductance);
+        line.bits(d.wireLength);
+    });
+    return line.text();
+}
+
+// FNV-1a, 64 bits, over the lines of a block.
+std::uint64_t fnv(std::uint64_t h, std::string_view text)
+{
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 0x100000001B3ull;
+    }
+    return h;
+}
+
+void writeHex(std::uint64_t value)
+{
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + 16, value, 16).ptr;
+    std::printf("0x%.*s%.*sull", static_cast<int>(16 - (end - digits)), "0000000000000000",
+                static_cast<int>(end - digits), digits);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    const struct
+    {
+        const char* kind;
+        std::vector<Coil> coils;
+        std::string (*line)(const Coil&);
+    } kinds[] = {{"nagaoka", currentSheets(), currentSheetLine},
+                 {"drahtspule", roundWires(), roundWireLine}};
+    std::vector<Digest> got;
+    for (const auto& k : kinds) {
+        for (std::size_t first = 0; first < k.coils.size(); first += blockSize) {
+            std::uint64_t h = 0xCBF29CE484222325ull;
+            for (std::size_t i = first; i < first + blockSize && i < k.coils.size(); ++i) {
+                const std::string text = k.line(k.coils[i]);
+                if (mode == "--coils")
+                    std::printf("%s %zu%s\n", k.kind, i, text.c_str());
+                h = fnv(h, text);
+                h = fnv(h, "\n");
+            }
+            got.push_back({k.kind, static_cast<int>(first), h});
+        }
+    }
+    if (mode == "--coils")
+        return 0;
+    if (mode == "--digests") {
+        std::printf("// The digests of the coils of tests/same_doubles.cpp on x86-64 Linux:\n"
+                    "// FNV-1a of each block of %d coils' lines (spulen-same-doubles --coils).\n"
+                    "// A change that changes a bit of a result changes them; the program's\n"
+                    "// --digests writes them anew, one block a line.\n"
+                    "// clang-format off\n"
+                    "constexpr Digest expectedDigests[] = {\n",
+                    blockSize);
+        for (const Digest& d : got) {
+            std::printf("    {\"%s\", %d, ", d.kind, d.first);
+            writeHex(d.value);
+            std::printf("},\n");
+        }
+        std::printf("};\n// clang-format on\n");
+        return 0;
+    }
+    int differ = 0;
+    const std::size_t expected = sizeof expectedDigests / sizeof expectedDigests[0];
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const bool same = i < expected && std::strcmp(expectedDigests[i].kind, got[i].kind) == 0 &&
+                          expectedDigests[i].first == got[i].first &&
+                          expectedDigests[i].value == got[i].value;
+        if (!same) {
+            ++differ;
+            std::printf("%s, coils %d to %d: other doubles than on x86-64 Linux\n", got[i].kind,
+                        got[i].first, got[i].first + blockSize - 1);
+        }
+    }
+    if (got.size() != expected) {
+        std::printf("%zu blocks, the table holds %zu\n", got.size(), expected);
+        return 1;
+    }
+    std::size_t coils = 0;
+    for (const auto& k : kinds)
+        coils += k.coils.size();
+    std::printf("%zu coils in %zu blocks: %zu blocks the same doubles as on x86-64 Linux\n", coils,
+                got.size(), got.size() - static_cast<std::size_t>(differ));
+    return differ == 0 ? 0 : 1;
+}

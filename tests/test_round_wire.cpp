@@ -1,0 +1,431 @@
+#include "calc/Nagaoka.h"
+#include "calc/RoundWire.h"
+#include "errors/Exception.h"
+#include "tests/CalculationOutcome.h"
+#include "tests/EllipticIntegrals.h"
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
+
+// 100 decimal digits: a flat coil of d/l = 10^20 cancels some 40 of them in
+// E(k) - k, which leaves far more than the 16 a double needs.
+using High = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<100>,
+                                           boost::multiprecision::et_off>;
+
+const High highPi = boost::math::constants::pi<High>();
+
+// Nagaoka's coefficient from the textbook form, its integrals by the
+// arithmetic-geometric mean.
+High referenceCoefficient(const High& d, const High& l)
+{
+    const High h = sqrt(d * d + l * l);
+    const High k = d / h;
+    const High kc = l / h;
+    const CompleteElliptic<High> i = completeElliptic(k, kc, highPi, High(1e-95));
+    const High e = i.bigK - i.kMinusE;
+    return 4 / (3 * highPi * kc) * (kc * kc / (k * k) * i.kMinusE + (e - k));
+}
+
+High referenceMutual(const High& n)
+{
+    return log(2 * highPi) - High(3) / 2 - log(n) / (6 * n) - High("0.33084236") / n -
+           1 / (120 * pow(n, 3)) + 1 / (504 * pow(n, 5)) - High("0.0011923") / pow(n, 7) +
+           High("0.0005068") / pow(n, 9);
+}
+
+// The formulas as the model states them (calc/RoundWire.h), in 100 digits from the
+// exact inputs.
+struct Reference
+{
+    High inductance, length, wireLength, resistance, capacitance, resonance;
+};
+
+Reference reference(double diameter, double wire, double pitch, std::int64_t turns)
+{
+    const High dd = diameter;
+    const High d = wire;
+    const High p = pitch;
+    const High n = High(turns);
+    const High l = n * p;
+    const High a = dd / 2;
+    const High mu0 = 4 * highPi / 10000000;
+    // Lengths in millimetres, the inductance in microhenry: 10^-3 m per mm
+    // and 10^6 microhenry per henry.
+    const High sheet = referenceCoefficient(dd, l) * mu0 * highPi * a * a * n * n / l * 1000;
+    const High ks = High(5) / 4 - log(2 * p / d);
+    const High inductance = sheet - mu0 * a * n * (ks + referenceMutual(n)) * 1000;
+    const High wireLength = n * sqrt(pow(highPi * dd, 2) + p * p);
+    const High resistance = (1 / High(58)) * (wireLength / 1000) / (highPi * d * d / 4);
+    const High x = l / dd;
+    const High capacitance = dd / 10 * (High("0.1126") * x + High("0.08") + High("0.27") / sqrt(x));
+    const High resonance = 1000000 / (2 * highPi * sqrt(inductance * capacitance));
+    return {inductance, l, wireLength, resistance, capacitance, resonance};
+}
+
+double relativeError(double got, const High& want)
+{
+    return static_cast<double>(abs((High(got) - want) / want));
+}
+
+struct Case
+{
+    std::vector<const char*> fields;
+    const char* shown;
+    const char* error;
+};
+
+} // namespace
+
+// Rosa's table as Grover gives it (Inductance Calculations, 1946, Table 7),
+// to its four places. In two rows the hand-computed table is off by more
+// than half a unit: 0.3079 for 0.30795 at 30 turns, 0.3238 for 0.32387 at 75.
+TEST(RosaCorrections, PublishedTable)
+{
+    const struct
+    {
+        int n;
+        double published;
+    } table[] = {
+        {1, 0.0000},  {2, 0.1137},  {3, 0.1663},  {4, 0.1973},  {5, 0.2180},  {6, 0.2329},
+        {7, 0.2443},  {8, 0.2532},  {9, 0.2604},  {10, 0.2664}, {11, 0.2715}, {12, 0.2758},
+        {13, 0.2795}, {14, 0.2828}, {15, 0.2857}, {16, 0.2883}, {17, 0.2906}, {18, 0.2927},
+        {19, 0.2946}, {20, 0.2964}, {21, 0.2980}, {22, 0.2994}, {23, 0.3008}, {24, 0.3020},
+        {25, 0.3032}, {26, 0.3043}, {27, 0.3053}, {28, 0.3062}, {29, 0.3071}, {30, 0.3079},
+        {31, 0.3087}, {32, 0.3095}, {33, 0.3102}, {34, 0.3109}, {35, 0.3115}, {36, 0.3121},
+        {37, 0.3127}, {38, 0.3132}, {39, 0.3137}, {40, 0.3142}, {41, 0.3147}, {42, 0.3152},
+        {43, 0.3156}, {44, 0.3160}, {45, 0.3164}, {46, 0.3168}, {47, 0.3172}, {48, 0.3175},
+        {49, 0.3179}, {50, 0.3182}, {55, 0.3197}, {60, 0.3210}, {65, 0.3221}, {70, 0.3230},
+        {75, 0.3238}, {80, 0.3246}, {85, 0.3253}, {90, 0.3259}, {95, 0.3264}, {100, 0.3269}};
+    for (const auto& row : table) {
+        const double slip = row.n == 30 || row.n == 75 ? 0.75e-4 : 0.5e-4;
+        EXPECT_NEAR(calc::rosaMutualCorrection(row.n), row.published, slip) << row.n;
+    }
+    // The series is fitted to vanish for one turn; it leaves 6.0 10^-11.
+    EXPECT_NEAR(calc::rosaMutualCorrection(1), 6.0e-11, 0.1e-11);
+    EXPECT_NEAR(calc::rosaMutualCorrection(2147483647), std::log(2 * std::numbers::pi) - 1.5, 1e-8);
+    // Close-wound, 5/4 - ln 2; zero where the pitch is e^(5/4) / 2 wire
+    // diameters.
+    EXPECT_NEAR(calc::rosaSelfCorrection(0.5, 0.5), 0.5569, 0.5e-4);
+    EXPECT_NEAR(calc::rosaSelfCorrection(std::exp(1.25) / 2, 1), 0, 1e-15);
+    EXPECT_NEAR(calc::rosaSelfCorrection(1e300, 1e-300),
+                1.25 - std::log(2.0) - 600 * std::log(10.0), 1e-12);
+}
+
+namespace {
+
+// The coil as its turns: circles of radius a = D/2 at the pitch, each pair
+// coupled by Maxwell's mutual inductance of coaxial circles
+//   M = mu0 a ((2/k - k) K(k) - (2/k) E(k)),  k^2 = 4a^2 / (4a^2 + z^2),
+// each turn a loop of round wire, mu0 a (ln(8a/r) - 7/4), r = d/2. In
+// microhenry, lengths in millimetres: mu0 a is 4 pi 10^-4 a microhenry.
+long double turnByTurn(double diameter, double wire, double pitch, int turns)
+{
+    const long double a = diameter / 2.0L;
+    const long double muA = 4 * std::numbers::pi_v<long double> * 1e-4L * a;
+    const long double own = muA * (std::log(8 * a / (wire / 2.0L)) - 1.75L);
+    long double sum = turns * own;
+    for (int s = 1; s < turns; ++s) {
+        const long double z = s * static_cast<long double>(pitch);
+        const long double h = std::sqrt(4 * a * a + z * z);
+        const long double k = 2 * a / h;
+        const CompleteElliptic<long double> e =
+            completeElliptic(k, z / h, std::numbers::pi_v<long double>, 1e-30L);
+        const long double mutual = muA * (2 / k * e.kMinusE - k * e.bigK);
+        sum += 2 * (turns - s) * mutual;
+    }
+    return sum;
+}
+
+} // namespace
+
+// Rosa's corrections hold where the wire is thin and the pitch small against
+// the diameter: there the model and the sum over the turns agree within
+// 0.1 %. (With a pitch of a fifth of the diameter they part by 0.4 %, with a
+// pitch as wide as the diameter by 6 %.)
+TEST(RoundWireCoil, AgreesWithTheSumOverItsTurns)
+{
+    double worst = 0;
+    int coils = 0;
+    for (double diameter : {10.0, 16.0, 50.0}) {
+        for (double fraction : {20.0, 32.0, 50.0, 200.0}) {
+            const double wire = diameter / fraction;
+            for (double spacing : {1.0, 1.1, 1.5, 2.5}) {
+                const double pitch = wire * spacing;
+                if (pitch > diameter / 20)
+                    continue;
+                for (int turns : {1, 2, 3, 5, 10, 30, 70, 100, 300, 1000}) {
+                    const double model =
+                        calc::roundWireCoil(diameter, wire, pitch, turns).inductance;
+                    const long double sum = turnByTurn(diameter, wire, pitch, turns);
+                    const double error = static_cast<double>(std::fabs((model - sum) / sum));
+                    worst = std::max(worst, error);
+                    ++coils;
+                    EXPECT_LE(error, 1e-3)
+                        << diameter << " " << wire << " " << pitch << " " << turns;
+                }
+            }
+        }
+    }
+    std::printf("largest relative difference from the sum over the turns: %.2e (%d coils)\n", worst,
+                coils);
+    // The design coil, close-wound of 0.5 mm wire.
+    EXPECT_NEAR(turnByTurn(16, 0.5, 0.5, 70), 28.79, 0.01);
+}
+
+// Every figure against the same formulas in 100 digits, over sizes from
+// 10^-100 to 10^100 mm, wires from nearly as thick as the coil to 10^8
+// times thinner, pitches up to 10^6 wire diameters and any count of turns:
+// coils from D/l = 10^-15 to 10^8, and as flat as 10^30.
+TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
+{
+    std::mt19937_64 rng(22);
+    std::uniform_real_distribution<> unit(0, 1);
+    struct Coil
+    {
+        double diameter, wire, pitch;
+        std::int32_t turns;
+    };
+    std::vector<Coil> coils = {
+        {16, 0.5, 0.5, 70},         {16, 0.5, 0.5, 1},
+        {16, 0.5, 0.5, 2147483647}, {1, std::nextafter(1.0, 0.0), std::nextafter(1.0, 0.0), 1},
+        {1, 0.5, 1.745, 3},         {1e100, 1e92, 1e92, 1},
+        {1, 1e-30, 1e-30, 1},       {1e-100, 1e-102, 1e-96, 2147483647}};
+    for (int i = 0; i < 3000; ++i) {
+        const double diameter = std::pow(10.0, 200 * unit(rng) - 100);
+        const double wire = diameter * std::pow(10.0, -8 * unit(rng)) * (1 - 1e-9);
+        const double pitch = i % 4 == 0 ? wire : wire * std::pow(10.0, 6 * unit(rng));
+        const auto turns =
+            static_cast<std::int32_t>(std::min(std::pow(2.0, 31 * unit(rng)), 2147483647.0));
+        coils.push_back({diameter, wire, pitch, turns});
+    }
+    const char* names[] = {"inductance", "length",      "wire length",
+                           "resistance", "capacitance", "resonance"};
+    double worst[6] = {};
+    for (const Coil& c : coils) {
+        const calc::RoundWireCoil got = calc::roundWireCoil(c.diameter, c.wire, c.pitch, c.turns);
+        const Reference want = reference(c.diameter, c.wire, c.pitch, c.turns);
+        const double errors[] = {relativeError(got.inductance, want.inductance),
+                                 relativeError(got.length, want.length),
+                                 relativeError(got.wireLength, want.wireLength),
+                                 relativeError(got.resistance, want.resistance),
+                                 relativeError(got.capacitance, want.capacitance),
+                                 relativeError(got.resonance, want.resonance)};
+        for (int f = 0; f < 6; ++f) {
+            worst[f] = std::max(worst[f], errors[f]);
+            ASSERT_LE(errors[f], 1e-13) << names[f] << ": " << c.diameter << " " << c.wire << " "
+                                        << c.pitch << " " << c.turns;
+        }
+    }
+    std::printf("largest relative errors over %zu coils:", coils.size());
+    for (int f = 0; f < 6; ++f)
+        std::printf(" %s %.2e%s", names[f], worst[f], f < 5 ? "," : "\n");
+}
+
+class RoundWireCalculation : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(RoundWireCalculation, FiguresOrMessage)
+{
+    const auto& f = GetParam().fields;
+    const Outcome out = outcome([&] {
+        const calc::RoundWireText t = calc::roundWireCalculation(f[0], f[1], f[2], f[3], comma);
+        return t.inductance.str() + "\t" + t.length.str() + "\t" + t.wireLength.str() + "\t" +
+               t.resistance.str() + "\t" + t.capacitance.str() + "\t" + t.resonance.str();
+    });
+    EXPECT_EQ(out.shown, GetParam().shown);
+    EXPECT_EQ(out.error, GetParam().error);
+}
+
+// The digits are those of the exact formulas (computed elsewhere in 50
+// digits), rounded to 15 places; the resistance of the second coil is
+// 0.004414057316730366 to 16, and its double shows ...036.
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RoundWireCalculation,
+    testing::Values(
+        Case{{"16", "0,5", "0,5", "70"},
+             "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,814185310434175\t"
+             "32871,797055534",
+             ""},
+        Case{{"16", "0,5", "0,55", "1"},
+             "0,038160718599942\t0,55\t50,2684913905209\t0,00441405731673036\t"
+             "2,46422772467296\t519004,878111549",
+             ""},
+        Case{{"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
+        Case{{"-0", "0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
+        Case{{"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+        Case{{"16", "-0,5", "0,5", "70"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+        Case{{"0,5", "0,5", "0,5", "70"},
+             "",
+             "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+        Case{{"1", "2", "0", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+        Case{{"16", "0,5", "0,4999", "0"},
+             "",
+             "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
+        Case{{"16", "0,5", "-1", "70"},
+             "",
+             "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
+        Case{{"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        Case{{"16", "0,5", "0,5", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        // The conversions come first, in field order.
+        Case{{"0", "0", "0", "x"}, "", "'x' ist kein gültiger Integerwert"},
+        Case{{"16", "x", "-1", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
+        Case{{"16", "0,5", "0.5", "x"}, "", "'0.5' ist kein gültiger Gleitkommawert"},
+        Case{{"16", "0,5", "0,5", "70,5"}, "", "'70,5' ist kein gültiger Integerwert"},
+        Case{{"1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
+        // Beyond the double range: the length, the inductance, the wire.
+        Case{{"1e300", "1", "1e300", "2147483647"}, "", "Gleitkommaüberlauf"},
+        Case{{"1e306", "1", "1", "2147483647"}, "", "Gleitkommaüberlauf"},
+        Case{{"1e308", "1", "1", "1"}, "", "Gleitkommaüberlauf"}));
+
+class RoundWireDesign : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(RoundWireDesign, NearestCountOrMessage)
+{
+    const auto& f = GetParam().fields;
+    const Outcome out = outcome([&] {
+        const calc::RoundWireDesignText t =
+            calc::roundWireDesignCalculation(f[0], f[1], f[2], f[3], comma);
+        return std::to_string(t.turns) + "\t" + t.length.str() + "\t" + t.inductance.str() + "\t" +
+               t.wireLength.str();
+    });
+    EXPECT_EQ(out.shown, GetParam().shown);
+    EXPECT_EQ(out.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RoundWireDesign,
+    testing::Values(
+        Case{{"16", "0,5", "0,5", "10"}, "30\t15\t9,95982825690398\t1508,03907575732", ""},
+        Case{{"16", "0,5", "0,5", "28,79"}, "70\t35\t28,7918855115961\t3518,75784343374", ""},
+        Case{{"16", "0,5", "0,5", "1e-300"}, "1\t0,5\t0,038159545557389\t50,2679691919106", ""},
+        Case{{"16", "0,5", "0,5", "1e30"},
+             "",
+             "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
+        Case{{"0", "0,5", "0,5", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
+        Case{{"16", "0", "0,5", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+        Case{{"16", "16", "16", "0"},
+             "",
+             "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+        Case{{"16", "0,5", "0,4", "0"},
+             "",
+             "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
+        Case{{"16", "0,5", "0,5", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{{"16", "0,5", "0,5", "-10"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{{"0", "0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
+        Case{{"16", "0,5", "0,5", "1e309"}, "", "Gleitkommaüberlauf"},
+        // The nearest count's wire beyond the double range.
+        Case{{"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}));
+
+namespace {
+
+long double distance(double diameter, double wire, double pitch, std::int64_t n, double wanted)
+{
+    // Two doubles within a factor of 2^11 of each other differ exactly in
+    // long double; further apart, the nearer one is plain anyway.
+    return std::fabs(
+        static_cast<long double>(
+            calc::roundWireCoil(diameter, wire, pitch, static_cast<std::int32_t>(n)).inductance) -
+        wanted);
+}
+
+} // namespace
+
+// No other count lies nearer, by exact distances, from one turn up.
+TEST(RoundWireDesign, NoOtherCountIsNearer)
+{
+    std::mt19937_64 rng(23);
+    std::uniform_real_distribution<> unit(0, 1);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const double diameter = std::pow(10.0, 6 * unit(rng) - 3);
+        const double wire = diameter * std::pow(10.0, -4 * unit(rng)) * (1 - 1e-9);
+        const double pitch = wire * std::pow(10.0, 2 * unit(rng));
+        const double one = calc::roundWireCoil(diameter, wire, pitch, 1).inductance;
+        // The inductance grows at least in proportion to the turns.
+        const double wanted = one * std::pow(10.0, 9 * unit(rng));
+        const calc::RoundWireDesign t = calc::roundWireDesign(diameter, wire, pitch, wanted);
+        ASSERT_GE(t.turns, 1);
+        const calc::RoundWireCoil coil = calc::roundWireCoil(diameter, wire, pitch, t.turns);
+        ASSERT_EQ(t.inductance, coil.inductance);
+        ASSERT_EQ(t.length, coil.length);
+        ASSERT_EQ(t.wireLength, coil.wireLength);
+        EXPECT_LE(distance(diameter, wire, pitch, t.turns, wanted),
+                  distance(diameter, wire, pitch, t.turns + 1LL, wanted))
+            << diameter << " " << wire << " " << pitch << " " << wanted;
+        if (t.turns > 1) {
+            EXPECT_LT(distance(diameter, wire, pitch, t.turns, wanted),
+                      distance(diameter, wire, pitch, t.turns - 1LL, wanted))
+                << diameter << " " << wire << " " << pitch << " " << wanted;
+        }
+    }
+}
+
+// Exactly halfway between two counts the fewer turns win, the next double
+// above goes to the more.
+TEST(RoundWireDesign, TiesGoToTheFewer)
+{
+    for (std::int32_t n : {1, 2, 3, 70, 2147483646}) {
+        int found = 0;
+        for (int i = 0; i < 4000 && found < 3; ++i) {
+            const double diameter = 16 + i / 64.0;
+            const double low = calc::roundWireCoil(diameter, 0.5, 0.5, n).inductance;
+            const double high = calc::roundWireCoil(diameter, 0.5, 0.5, n + 1).inductance;
+            const long double exactMid = (static_cast<long double>(low) + high) / 2;
+            const double mid = static_cast<double>(exactMid);
+            if (mid != exactMid)
+                continue;
+            ++found;
+            EXPECT_EQ(calc::roundWireDesign(diameter, 0.5, 0.5, mid).turns, n) << diameter;
+            EXPECT_EQ(calc::roundWireDesign(diameter, 0.5, 0.5, std::nextafter(mid, 2 * mid)).turns,
+                      n + 1)
+                << diameter;
+        }
+        EXPECT_EQ(found, 3) << n;
+    }
+}
+
+// Near 2^31 turns the inductance grows by a factor of about 1 + 1/n a turn:
+// below halfway the largest count, above it no count of the range.
+TEST(RoundWireDesign, EdgeOfTheRange)
+{
+    const double top = calc::roundWireCoil(16, 0.5, 0.5, 2147483647).inductance;
+    const calc::RoundWireDesign below = calc::roundWireDesign(16, 0.5, 0.5, top * (1 + 2.2e-10));
+    EXPECT_EQ(below.turns, 2147483647);
+    EXPECT_EQ(below.inductance, top);
+    EXPECT_THROW(calc::roundWireDesign(16, 0.5, 0.5, top * (1 + 2.5e-10)), EArgumentError);
+}
+
+// Where n p leaves the double range the search still compares the counts
+// there; the count whose length is the largest double wins where it is
+// nearest, and the next one, whose length is beyond, gives the overflow.
+TEST(RoundWireDesign, LengthsBeyondTheRangeOnTheWay)
+{
+    const double diameter = 0.01;
+    const double wire = 0.009; // thick enough for the resistance to stay in range
+    const double pitch = 1e299;
+    const auto last = static_cast<std::int32_t>(DBL_MAX / pitch);
+    ASSERT_FALSE(std::isinf(last * pitch));
+    ASSERT_TRUE(std::isinf((last + 1.0) * pitch));
+    const double top = calc::roundWireCoil(diameter, wire, pitch, last).inductance;
+    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, top).turns, last);
+    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, top * (1 + 0.4 / last)).turns, last);
+    EXPECT_THROW(calc::roundWireDesign(diameter, wire, pitch, top * (1 + 0.6 / last)), EOverflow);
+    const double half = calc::roundWireCoil(diameter, wire, pitch, last / 2).inductance;
+    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, half).turns, last / 2);
+}
