@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the WebAssembly half with Debian's emscripten into build-web/ (or
-# $SPULEN_WEB_BUILD_DIR): the site in build-web/site/ (the page's files from
-# web/site/ and the module spulen.js with spulen.wasm), the command-line tool
+# $SPULEN_WEB_BUILD_DIR): the site in build-web/site/ (the module spulen.js
+# with spulen.wasm, then the page put beside it by web/page/assemble.sh, which
+# lists every file of the site for the service worker), the command-line tool
 # for Node.js in build-web/cli/spulen-schwingkreis-cli.js, and the core's
 # tests, which `ctest --test-dir build-web` runs under Node.
 set -euo pipefail
@@ -20,3 +21,6 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE="${SPULEN_WEB_BUILD_TYPE:-MinSizeRel}" \
     -DSPULEN_WERROR="${SPULEN_WERROR:-OFF}" "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
+if [ -x "$root/web/page/assemble.sh" ]; then
+    "$root/web/page/assemble.sh" "$build/site"
+fi
