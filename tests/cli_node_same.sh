@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command-line tool for Node against the Linux tool, byte for byte:
 # standard output, standard error and status for arguments with malformed
-# UTF-8 of every kind (Node would decode them itself), and for a batch of
-# 20,000 lines of every kind through a pipe.
+# UTF-8 of every kind (Node would decode them itself), for a batch of
+# 20,000 lines of every kind through a pipe, and for an output that fails.
 # Usage: cli_node_same.sh LINUX-TOOL NODE NODE-TOOL.js
 set -uo pipefail
 linux="$1"
@@ -69,6 +69,29 @@ awk 'BEGIN {
     printf "schwingkreis\t-1\t1"
 }' >"$work/in"
 same "batch" LC_ALL=de_DE.UTF-8 -- stapel
+
+# An output that cannot take everything: a reader that goes away (the Linux
+# tool ends by SIGPIPE, silently) and a full device (a message, status 1).
+for kind in pipe full; do
+    checks=$((checks + 1))
+    for who in linux node; do
+        command=("$linux")
+        [ $who = node ] && command=("$node" "$tool")
+        for i in 1 2 3 4 5 6 7 8; do cat "$work/in"; done >"$work/in8"
+        if [ $kind = pipe ]; then
+            "${command[@]}" stapel <"$work/in8" 2>"$work/$who.err" | head -c 10 >/dev/null
+            echo "${PIPESTATUS[0]}" >>"$work/$who.err"
+        else
+            "${command[@]}" stapel <"$work/in8" 2>"$work/$who.err" >/dev/full
+            echo $? >>"$work/$who.err"
+        fi
+    done
+    if ! cmp -s "$work/linux.err" "$work/node.err"; then
+        failures=$((failures + 1))
+        echo "FAIL: output to a $kind"
+        diff "$work/linux.err" "$work/node.err" | head -5
+    fi
+done
 : >"$work/in"
 
 echo "$checks compared, $failures differ"
