@@ -18,6 +18,10 @@ packages=(
     fonts-liberation2 fonts-dejavu-core openbox
     # The benchmarks' scripts.
     mawk python3
+    # The web build: the core compiled to WebAssembly, its tests and the
+    # command-line tool under Node, GoogleTest built from its source for it;
+    # the site's zip.
+    emscripten nodejs googletest zip
 )
 if spulen_runs_windows_build; then
     # The Windows build and its tests under Wine.
