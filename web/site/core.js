@@ -1,0 +1,55 @@
+// The page's one door to the module: it loads it, hands it the fields'
+// texts and turns its answers into outcomes. It knows the shape of an
+// answer, not what the answer means.
+const moduleLoader = "./spulen.js";
+
+export async function loadCore() {
+    const { default: createSpulenModule } = await import(moduleLoader);
+    // The program file is the module's WebAssembly file, whose name the
+    // loader gives when it looks for it.
+    let programFileName = "";
+    const module = await createSpulenModule({
+        locateFile(path, prefix) {
+            programFileName = path;
+            return prefix + path;
+        },
+    });
+    const call = (name, ...texts) => callModule(module, name, texts);
+    const domainErrorMessage = call("spulen_domain_error");
+    return {
+        programFileName,
+        separator: (localeDecimal) => call("spulen_separator", localeDecimal),
+        // The outcome of the named section's calculation: the result field's
+        // text, or the message of the error that ended it, or the domain
+        // error's message and then the result field's text.
+        calculate(name, texts, separator) {
+            const answer = call(`spulen_${name}`, ...texts, separator);
+            const text = answer.slice(1);
+            switch (answer[0]) {
+                case "R":
+                    return { result: text };
+                case "E":
+                    return { error: text };
+                case "D":
+                    return { domainError: domainErrorMessage, result: text };
+            }
+            throw new Error(`spulen_${name} answered ${JSON.stringify(answer)}`);
+        },
+    };
+}
+
+// A field may hold any text, however long: the texts go in through the
+// module's heap, and the answer is read before the next call replaces it.
+function callModule(module, name, texts) {
+    const pointers = texts.map((text) => {
+        const size = module.lengthBytesUTF8(text) + 1;
+        const pointer = module._malloc(size);
+        module.stringToUTF8(text, pointer, size);
+        return pointer;
+    });
+    try {
+        return module.UTF8ToString(module[`_${name}`](...pointers));
+    } finally {
+        pointers.forEach((pointer) => module._free(pointer));
+    }
+}
