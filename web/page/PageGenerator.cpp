@@ -171,7 +171,22 @@ constexpr std::string_view stopIcon =
     "<path d=\"M10.5 10.5l11 11m0-11l-11 11\" stroke=\"#fff\" stroke-width=\"3.4\" "
     "stroke-linecap=\"round\"/></svg>";
 
-std::string page()
+// The module's files are fetched at once, beside the style sheet, rather
+// than one after the other as each script finds the next.
+std::string preloads(const std::vector<std::string>& moduleFiles)
+{
+    std::string out;
+    for (const std::string& file : moduleFiles) {
+        if (file.ends_with(".js"))
+            out += "<link rel=\"modulepreload\" href=\"" + escaped(file) + "\">\n";
+        else if (file.ends_with(".wasm"))
+            out += "<link rel=\"preload\" href=\"" + escaped(file) +
+                   "\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n";
+    }
+    return out;
+}
+
+std::string page(const std::vector<std::string>& moduleFiles)
 {
     std::vector<int> rowTops;
     for (const design::Control* c : design::controls)
@@ -197,6 +212,8 @@ std::string page()
     out += "<style>:root{--window-font:" + jsonString(design::windowFontFace) +
            ";--heading-font:" + jsonString(design::headingFontFace) + "}</style>\n";
     out += "<script type=\"module\" src=\"page.js\"></script>\n";
+    out += "<link rel=\"modulepreload\" href=\"core.js\">\n";
+    out += preloads(moduleFiles);
     out += "</head>\n<body>\n";
     out += "<header><h1>" + escaped(design::Form1.caption) + "</h1></header>\n";
     out += "<main>\n" + body + "</main>\n";
@@ -215,7 +232,7 @@ std::string page()
     out += "<div class=\"message\">";
     out += stopIcon;
     out += "<p id=\"MessageBoxText\"></p></div>\n";
-    out += "<div class=\"buttons\"><button type=\"button\" id=\"MessageBoxOK\" autofocus>" +
+    out += "<div class=\"buttons\"><button type=\"button\" id=\"MessageBoxOK\">" +
            std::string(okCaption) + "</button></div>\n";
     out += "</dialog>\n</body>\n</html>\n";
     return out;
@@ -267,12 +284,12 @@ bool write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: page-generator SITE-FOLDER\n";
+    if (argc < 2) {
+        std::cerr << "usage: page-generator SITE-FOLDER [MODULE-FILE...]\n";
         return 2;
     }
     const std::string site = argv[1];
-    const std::string html = page();
+    const std::string html = page({argv + 2, argv + argc});
     if (!documentOrderIsTabOrder(html)) {
         std::cerr << "page generator: the document order is not the design's tab order\n";
         return 1;

@@ -26,9 +26,20 @@ if $stale; then
     c++ -std=c++20 -O1 -Wall -Wextra -Wpedantic "${werror[@]}" -I"$root" \
         -ffile-prefix-map="$root"=. -o "$generator" "${sources[@]}"
 fi
-"$generator" "$site"
+# The page's own files; whatever else the folder holds is the module's.
+page_files=(page.js core.js page.css)
+module_files=()
+for f in "$site"/*; do
+    name="$(basename "$f")"
+    case "$name" in
+    index.html | manifest.webmanifest | sw.js | MAINICON*.png) ;;
+    page.js | core.js | page.css) ;;
+    *) module_files+=("$name") ;;
+    esac
+done
+"$generator" "$site" "${module_files[@]}"
 
-for f in page.js core.js page.css; do
+for f in "${page_files[@]}"; do
     cp "$root/web/site/$f" "$site/$f"
 done
 cp "$root/resources/MAINICON.png" "$site/MAINICON.png"
@@ -36,7 +47,7 @@ cp "$root/resources/MAINICON.png" "$site/MAINICON.png"
 # that two builds give the same bytes.
 for size in 192 512; do
     convert "$root/resources/MAINICON.png" -filter point -resize "${size}x${size}" -strip \
-        -define png:exclude-chunks=date,time "png4:$site/MAINICON-$size.png"
+        -define png:exclude-chunks=date,time "$site/MAINICON-$size.png"
 done
 
 # Every file of the site but the worker itself, by its address relative to

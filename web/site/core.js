@@ -1,19 +1,33 @@
 // The page's one door to the module: it loads it, hands it the fields'
 // texts and turns its answers into outcomes. It knows the shape of an
 // answer, not what the answer means.
-const moduleLoader = "./spulen.js";
+const loaderFile = "./spulen.js";
+// The program file: the run-time library in it shows the domain-error box.
+const programFileName = "spulen.wasm";
 
-export async function loadCore() {
-    const { default: createSpulenModule } = await import(moduleLoader);
-    // The program file is the module's WebAssembly file, whose name the
-    // loader gives when it looks for it.
-    let programFileName = "";
-    const module = await createSpulenModule({
-        locateFile(path, prefix) {
-            programFileName = path;
-            return prefix + path;
-        },
-    });
+export function loadCore() {
+    // Compiled from the first byte on, on the browser's own threads, while
+    // the page's script and the loader are still being read.
+    const compiled = WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url)));
+    const compileFailure = compiled.then(() => new Promise(() => {}));
+    return import(loaderFile)
+        .then(({ default: createSpulenModule }) =>
+            Promise.race([
+                compileFailure,
+                createSpulenModule({
+                    instantiateWasm(imports, receiveInstance) {
+                        compiled
+                            .then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receiveInstance(instance, wasm)))
+                            .catch(() => {});
+                        return {};
+                    },
+                }),
+            ]),
+        )
+        .then(door);
+}
+
+function door(module) {
     const call = (name, ...texts) => callModule(module, name, texts);
     const domainErrorMessage = call("spulen_domain_error");
     return {

@@ -6,6 +6,7 @@ import { loadCore } from "./core.js";
 
 const core = loadCore();
 const messageBox = document.getElementById("MessageBox");
+const applicationTitle = messageBox.dataset.applicationTitle;
 const announcement = document.getElementById("Announcement");
 
 // The separator as the browser's language writes it, through the module's
@@ -14,16 +15,15 @@ const announcement = document.getElementById("Announcement");
 let separator = readSeparator();
 addEventListener("languagechange", () => {
     separator = readSeparator();
-    separator.catch(ignore);
 });
-// Without the module there is no separator either; a click says so.
-const ignore = () => {};
-separator.catch(ignore);
 
-async function readSeparator() {
+function readSeparator() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
     const decimal = parts.find((part) => part.type === "decimal");
-    return (await core).separator(decimal ? decimal.value : "");
+    const read = core.then((calculator) => calculator.separator(decimal ? decimal.value : ""));
+    // Without the module there is no separator either; a click says so.
+    read.catch(() => {});
+    return read;
 }
 
 // One box at a time, modal for the page; resolves when it is closed, with
@@ -85,26 +85,35 @@ function wire(section) {
     };
     // One click runs to its end before the next starts, as in the window.
     button.addEventListener("click", () => {
-        clicks = clicks.then(calculate);
+        clicks = clicks.then(calculate).catch((error) => console.error(error));
     });
 }
 
-const applicationTitle = messageBox.dataset.applicationTitle;
 let clicks = Promise.resolve();
 
 document.querySelectorAll("section[data-calculation]").forEach(wire);
 
-if ("serviceWorker" in navigator)
-    navigator.serviceWorker.register("sw.js").catch(() => {
-        // Without the service worker the page still calculates; it only does
-        // not keep its files for a visit without network.
-    });
+// The first control in tab order, which is document order, has the focus
+// when the page opens, its text selected, so that typing replaces it, as in
+// the window.
+const firstField = document.querySelector("main input");
+if (firstField && document.activeElement === document.body) {
+    firstField.focus();
+    firstField.select();
+}
 
 // What a benchmark and a test wait for: the first calculation can run.
+// Only then is the service worker registered, whose first install fetches
+// every file again and would compete with the page's own loading.
 core.then(
     () => {
         performance.mark("spulen-ready");
         document.documentElement.dataset.ready = "";
+        if ("serviceWorker" in navigator)
+            navigator.serviceWorker.register("sw.js").catch(() => {
+                // Without it the page still calculates; it only does not keep
+                // its files for a visit without network.
+            });
     },
     (error) => console.error(error),
 );
