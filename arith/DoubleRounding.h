@@ -14,7 +14,8 @@
 #include <immintrin.h>
 #endif
 
-#include <bit>
+#include "arith/BitCast.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -52,7 +53,7 @@ constexpr double nearHalf = 0x1p-53 - 0x1p-63;
 
 [[gnu::target("fma")]] inline double powerOfTwoBelow(double x)
 {
-    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) & 0x7FF0000000000000ull);
+    return bitCast<double>(bitCast<std::uint64_t>(x) & 0x7FF0000000000000ull);
 }
 
 // Whether the exact result of an operation, r plus error / errorScale, may

@@ -5,6 +5,7 @@
 // 64-bit precision). The fault checks live above this, in CheckedArithmetic.h.
 #pragma once
 
+#include "arith/BitCast.h"
 #include "arith/UInt128.h"
 
 #include <bit>
@@ -466,7 +467,7 @@ constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b)
 
 constexpr SoftExtended::SoftExtended(double d)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = bitCast<std::uint64_t>(d);
     const bool negative = (bits >> 63) != 0;
     const int e = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -490,34 +491,34 @@ constexpr double SoftExtended::toDouble() const
 {
     const std::uint64_t sign = signBitSet() ? std::uint64_t{1} << 63 : 0;
     if (isNaN())
-        return std::bit_cast<double>(sign | 0x7FF8000000000000ull |
-                                     ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1)));
+        return bitCast<double>(sign | 0x7FF8000000000000ull |
+                               ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1)));
     if (isInf())
-        return std::bit_cast<double>(sign | 0x7FF0000000000000ull);
+        return bitCast<double>(sign | 0x7FF0000000000000ull);
     if (isZero())
-        return std::bit_cast<double>(sign);
+        return bitCast<double>(sign);
     const auto u = unpacked();
     int biased = u.exponent + 1023;
     if (biased >= 0x7FF)
-        return std::bit_cast<double>(sign | 0x7FF0000000000000ull);
+        return bitCast<double>(sign | 0x7FF0000000000000ull);
     // Bits below the double's last place: 11 for a normal double, more below.
     const int shift = biased >= 1 ? 11 : 12 - biased;
     if (shift >= 65)
-        return std::bit_cast<double>(sign); // below half the smallest subnormal
+        return bitCast<double>(sign); // below half the smallest subnormal
     std::uint64_t m = shift == 64 ? 0 : u.significand >> shift;
     const bool roundBit = ((u.significand >> (shift - 1)) & 1) != 0;
     const bool below = (u.significand & ((std::uint64_t{1} << (shift - 1)) - 1)) != 0;
     if (roundBit && (below || (m & 1) != 0))
         ++m;
     if (biased < 1)
-        return std::bit_cast<double>(sign | m); // a carry into bit 52 is the smallest normal
+        return bitCast<double>(sign | m); // a carry into bit 52 is the smallest normal
     if (m == (std::uint64_t{1} << 53)) {
         m >>= 1;
         if (++biased >= 0x7FF)
-            return std::bit_cast<double>(sign | 0x7FF0000000000000ull);
+            return bitCast<double>(sign | 0x7FF0000000000000ull);
     }
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (m & ((std::uint64_t{1} << 52) - 1)));
+    return bitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                           (m & ((std::uint64_t{1} << 52) - 1)));
 }
 
 constexpr std::int64_t SoftExtended::truncatedToInt64() const

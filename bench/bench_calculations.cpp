@@ -170,7 +170,7 @@ void BM_RealDisplayFallback(benchmark::State& state)
             benchmark::DoNotOptimize(numtext::eighteenDigitsByProduct(x, digits));
             benchmark::DoNotOptimize(digits);
         } else {
-            benchmark::DoNotOptimize(numtext::eighteenDigitsByToChars(x));
+            benchmark::DoNotOptimize(numtext::eighteenDigitsByLibrary(x));
         }
     }
 }

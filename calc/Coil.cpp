@@ -1,12 +1,12 @@
 #include "calc/Coil.h"
 
+#include "arith/BitCast.h"
 #include "arith/CheckedArithmetic.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/RealDisplay.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace calc {
 
@@ -33,7 +33,7 @@ numtext::DisplayText coilCalculation(std::string_view diameter, std::string_view
     const std::int32_t d = numtext::integerEntry(diameter);
     const std::int32_t l = numtext::integerEntry(length);
     const std::int32_t n = numtext::integerEntry(turns);
-    return numtext::realDisplayOfBits(std::bit_cast<std::uint64_t>(coilInductance(d, l, n)),
+    return numtext::realDisplayOfBits(arith::bitCast<std::uint64_t>(coilInductance(d, l, n)),
                                       separator);
 }
 
@@ -76,7 +76,7 @@ void coilCalculations(std::span<CoilJob> jobs, numtext::DecimalSeparator separat
         for (std::size_t i = 0; i < count; ++i)
             if (going[i])
                 jobs[first + i].shown = numtext::realDisplayOfBits(
-                    std::bit_cast<std::uint64_t>(inductances[i]), separator);
+                    arith::bitCast<std::uint64_t>(inductances[i]), separator);
     }
 }
 

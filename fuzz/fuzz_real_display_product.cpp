@@ -1,5 +1,5 @@
 // Any double: the display and its 18 digits from the product with a power of
-// ten agree with their references written from std::to_chars.
+// ten agree with their references written by the library (std::to_chars or printf).
 #include "fuzz/FuzzSupport.h"
 #include "numtext/RealDisplay.h"
 
@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0]);
     double x;
     std::memcpy(&x, data + 1, sizeof x);
-    FUZZ_CHECK(numtext::realDisplay(x, sep) == numtext::realDisplayByToChars(x, sep).view());
+    FUZZ_CHECK(numtext::realDisplay(x, sep) == numtext::realDisplayByLibrary(x, sep).view());
     numtext::EighteenDigitInteger product;
     if (std::isfinite(x) && x != 0 && numtext::eighteenDigitsByProduct(x, product)) {
-        const numtext::EighteenDigits reference = numtext::eighteenDigitsByToChars(x);
+        const numtext::EighteenDigits reference = numtext::eighteenDigitsByLibrary(x);
         std::uint64_t digits = 0;
         for (int i = 0; i < 18; ++i)
             digits = digits * 10 + static_cast<std::uint64_t>(reference.digits()[i] - '0');

@@ -3,13 +3,13 @@
 // raises nothing. Or a field text: wherever the FMA way narrows the real
 // entry, realEntry narrowed gives the same double, and both refuse the same
 // texts.
+#include "arith/BitCast.h"
 #include "calc/Resonance.h"
 #include "errors/Exception.h"
 #include "fuzz/FuzzSupport.h"
 #include "numtext/NarrowedRealEntry.h"
 #include "numtext/RealEntry.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -20,9 +20,9 @@ namespace {
 // Keeps sign and significand and moves the exponent to -64 ... 63.
 double folded(double x)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = arith::bitCast<std::uint64_t>(x);
     const std::uint64_t exponent = 1023 - 64 + ((bits >> 52) & 127);
-    return std::bit_cast<double>((bits & 0x800FFFFFFFFFFFFFull) | (exponent << 52));
+    return arith::bitCast<double>((bits & 0x800FFFFFFFFFFFFFull) | (exponent << 52));
 }
 
 void checkEntry(std::string_view text, numtext::DecimalSeparator sep)
@@ -41,8 +41,8 @@ void checkEntry(std::string_view text, numtext::DecimalSeparator sep)
         return;
     }
     if (fast)
-        FUZZ_CHECK(std::bit_cast<std::uint64_t>(*fast) ==
-                   std::bit_cast<std::uint64_t>(numtext::realEntry(text, sep).toDouble()));
+        FUZZ_CHECK(arith::bitCast<std::uint64_t>(*fast) ==
+                   arith::bitCast<std::uint64_t>(numtext::realEntry(text, sep).toDouble()));
 }
 
 } // namespace
@@ -77,6 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!"the x87 chain raised where the FMA path answered");
     }
     FUZZ_CHECK(domainErrors == 0);
-    FUZZ_CHECK(std::bit_cast<std::uint64_t>(*fast) == std::bit_cast<std::uint64_t>(reference));
+    FUZZ_CHECK(arith::bitCast<std::uint64_t>(*fast) == arith::bitCast<std::uint64_t>(reference));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "numtext/RealDisplay.h"
 
+#include "arith/BitCast.h"
 #include "numtext/PowersOfTen.h"
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ostream>
 
@@ -34,7 +36,7 @@ struct Binary
 
 Binary binary(double x)
 {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
+    const std::uint64_t bits = arith::bitCast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFull;
     const auto biased = static_cast<int>(bits >> 52);
     if (biased != 0) [[likely]]
         return {(bits << 11) | (std::uint64_t{1} << 63), biased - 1023};
@@ -96,7 +98,7 @@ inline bool byProduct(double x, EighteenDigitInteger& out)
 {
     // Unless the fraction's first 64 bits are 2^63 - 1 or 2^63, the exact
     // value lies on the same side of halfway. Exact ties land on 2^63 and go
-    // to to_chars with the undecidable rest.
+    // to the library with the undecidable rest.
     int k;
     const ScaledValue v = scaleTo<roughDigits>(binary(x), k);
     constexpr std::uint64_t half = std::uint64_t{1} << 63;
@@ -176,7 +178,7 @@ EighteenDigitInteger toInteger(const EighteenDigits& text)
 {
     EighteenDigitInteger rough;
     if (!byProduct(x, rough))
-        rough = toInteger(eighteenDigitsByToChars(x));
+        rough = toInteger(eighteenDigitsByLibrary(x));
     return {(rough.digits + 500) / 1000, rough.exponent};
 }
 
@@ -200,7 +202,7 @@ int lastDigitOtherThan(const char* digits, char c)
     return low ? (63 - __builtin_clzll(low)) / 8 : -1;
 }
 
-// The E of 0.d1d2... * 10^E from the "[+-]x" that to_chars writes.
+// The E of 0.d1d2... * 10^E from the "[+-]x" that the library writes.
 int roughExponent(const char* sign, const char* end)
 {
     int value = 0;
@@ -230,6 +232,7 @@ bool fifteenDigitsByProduct(double x, FifteenDigits& out)
     return fifteenByProduct(x, out);
 }
 
+#if NUMTEXT_DOUBLE_TO_CHARS
 EighteenDigits eighteenDigitsByToChars(double x)
 {
     // to_chars is exact: it rounds the double's own binary value, and it
@@ -243,12 +246,41 @@ EighteenDigits eighteenDigitsByToChars(double x)
     out.exponent = roughExponent(out.buffer + roughDigits + 2, end);
     return out;
 }
+#endif
+
+EighteenDigits eighteenDigitsByPrintf(double x)
+{
+    // glibc's and musl's printf are exact, rounding to nearest with ties to
+    // even in the working environment. The locale decides the decimal point
+    // between d1 and the other 17, however long it is, so the 17 are taken
+    // from before the 'e'.
+    EighteenDigits out;
+    const int length =
+        std::snprintf(out.buffer, sizeof out.buffer, "%.*e", roughDigits - 1, std::fabs(x));
+    const char* end = out.buffer + length;
+    const char* e = end - 1;
+    while (*e != 'e')
+        --e;
+    std::memmove(out.buffer + 2, e - (roughDigits - 1), roughDigits - 1);
+    out.buffer[1] = out.buffer[0];
+    out.exponent = roughExponent(e + 1, end);
+    return out;
+}
+
+EighteenDigits eighteenDigitsByLibrary(double x)
+{
+#if NUMTEXT_DOUBLE_TO_CHARS
+    return eighteenDigitsByToChars(x);
+#else
+    return eighteenDigitsByPrintf(x);
+#endif
+}
 
 EighteenDigits eighteenDigits(double x)
 {
     EighteenDigitInteger rough;
     if (!eighteenDigitsByProduct(x, rough))
-        return eighteenDigitsByToChars(x);
+        return eighteenDigitsByLibrary(x);
     EighteenDigits out;
     char* d = out.digits();
     for (int i = roughDigits - 1; i >= 0; --i, rough.digits /= 10)
@@ -264,12 +296,12 @@ std::ostream& operator<<(std::ostream& out, const DisplayText& text)
 
 DisplayText realDisplay(double x, DecimalSeparator separator)
 {
-    return realDisplayOfBits(std::bit_cast<std::uint64_t>(x), separator);
+    return realDisplayOfBits(arith::bitCast<std::uint64_t>(x), separator);
 }
 
 DisplayText realDisplayOfBits(std::uint64_t bits, DecimalSeparator separator)
 {
-    const double x = std::bit_cast<double>(bits);
+    const double x = arith::bitCast<double>(bits);
     // One named result on every path, so that it is built in place.
     DisplayText out;
     // Zeros, infinities and not-a-numbers in one test of the bits: their
@@ -380,9 +412,9 @@ DisplayText thousandthsDisplay(std::uint64_t w, DecimalSeparator separator)
     return out;
 }
 
-// The text written from the characters of to_chars, digit by digit: the
+// The text written from the library's characters, digit by digit: the
 // reference that the tests hold realDisplay to.
-DisplayText realDisplayByToChars(double x, DecimalSeparator separator)
+DisplayText realDisplayByLibrary(double x, DecimalSeparator separator)
 {
     if (std::isnan(x))
         return DisplayText("NAN");
@@ -391,7 +423,7 @@ DisplayText realDisplayByToChars(double x, DecimalSeparator separator)
     if (x == 0)
         return DisplayText("0");
 
-    EighteenDigits rough = eighteenDigitsByToChars(x);
+    EighteenDigits rough = eighteenDigitsByLibrary(x);
     char* const digits = rough.digits();
     int exponent = rough.exponent;
 

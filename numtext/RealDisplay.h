@@ -4,6 +4,7 @@
 #include "numtext/DisplayText.h"
 
 #include <cstdint>
+#include <version>
 
 namespace numtext {
 
@@ -34,8 +35,21 @@ struct EighteenDigitInteger
 // exact tie at the 18th digit and for the rare inputs whose product lies too
 // close to halfway for the error bound of that power to decide.
 bool eighteenDigitsByProduct(double x, EighteenDigitInteger& out);
-// std::to_chars, correct for every double.
+// The standard library's exact conversion, correct for every double:
+// std::to_chars where the C++ library writes doubles with it, the C
+// library's printf where it does not (emscripten's libc++; its musl printf
+// rounds correctly).
+EighteenDigits eighteenDigitsByLibrary(double x);
+
+// The two conversions that one is. printf is there in every build, so that
+// the tests hold it to to_chars wherever that exists.
+#if defined(__cpp_lib_to_chars)
+#define NUMTEXT_DOUBLE_TO_CHARS 1
 EighteenDigits eighteenDigitsByToChars(double x);
+#else
+#define NUMTEXT_DOUBLE_TO_CHARS 0
+#endif
+EighteenDigits eighteenDigitsByPrintf(double x);
 
 // The 15 digits that the display shows, d1 to d15 as one integer from 10^14
 // to 10^15 (10^15 when the rounding carries past d1), before their trailing
@@ -64,8 +78,8 @@ DisplayText realDisplayOfBits(std::uint64_t bits, DecimalSeparator separator);
 // dropped. Read from w, without the double's digits.
 DisplayText thousandthsDisplay(std::uint64_t w, DecimalSeparator separator);
 
-// The same text from the characters of eighteenDigitsByToChars, rounded and
+// The same text from the characters of eighteenDigitsByLibrary, rounded and
 // laid out digit by digit: the reference for realDisplay.
-DisplayText realDisplayByToChars(double x, DecimalSeparator separator);
+DisplayText realDisplayByLibrary(double x, DecimalSeparator separator);
 
 } // namespace numtext

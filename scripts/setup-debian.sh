@@ -16,6 +16,9 @@ packages=(
     fonts-liberation2 fonts-dejavu-core openbox
     # The benchmarks' scripts.
     mawk python3
+    # The web build: the core compiled to WebAssembly, its tests and the
+    # command-line tool under Node, GoogleTest built from its source for it.
+    emscripten nodejs googletest
 )
 if spulen_runs_windows_build; then
     # The Windows build and its tests under Wine.

@@ -7,18 +7,22 @@ build="${SPULEN_BUILD_DIR:-$root/build}"
 windows="${SPULEN_WINDOWS_BUILD_DIR:-$root/build-windows}"
 windows32="${SPULEN_WINDOWS32_BUILD_DIR:-$root/build-windows-i686}"
 aarch64="${SPULEN_AARCH64_BUILD_DIR:-$root/build-aarch64}"
-builds=()
+web="${SPULEN_WEB_BUILD_DIR:-$root/build-web}"
+# The web build first: its tests run under Node, and the Linux build's tests
+# run its command-line tool and drive its page.
+SPULEN_WEB_BUILD_DIR="$web" "$root/scripts/build-web.sh"
+builds=("$web")
 if spulen_runs_windows_build; then
     # The Windows builds first: their own tests run under Wine, and the Linux
     # build's window tests drive their window programs.
     SPULEN_WINDOWS_BUILD_DIR="$windows" SPULEN_WINDOWS32_BUILD_DIR="$windows32" \
         "$root/scripts/build-windows.sh"
     "$root/scripts/build.sh" -DSPULEN_WINDOWS_BUILD_DIR="$windows" \
-        -DSPULEN_WINDOWS32_BUILD_DIR="$windows32"
+        -DSPULEN_WINDOWS32_BUILD_DIR="$windows32" -DSPULEN_WEB_BUILD_DIR="$web"
     builds+=("$windows" "$windows32")
 else
     echo "Windows half skipped: Debian's Wine on $spulen_arch cannot run the x86-64 Windows programs."
-    "$root/scripts/build.sh"
+    "$root/scripts/build.sh" -DSPULEN_WEB_BUILD_DIR="$web"
 fi
 if spulen_cross_builds_aarch64; then
     SPULEN_AARCH64_BUILD_DIR="$aarch64" "$root/scripts/build-aarch64.sh"

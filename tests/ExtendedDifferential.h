@@ -3,10 +3,10 @@
 // the fuzz target; x86 only, where both exist.
 #pragma once
 
+#include "arith/BitCast.h"
 #include "arith/SoftExtended.h"
 #include "arith/X87Extended.h"
 
-#include <bit>
 #include <compare>
 #include <cstdint>
 #include <cstdio>
@@ -109,12 +109,12 @@ inline std::string disagreement(Operation op, ExtendedBits a, ExtendedBits b, st
         hardOther = static_cast<std::uint64_t>(ordering(ha <=> hb)) * 2 + (ha == hb);
         break;
     case Operation::ToDouble:
-        softOther = std::bit_cast<std::uint64_t>(sa.toDouble());
-        hardOther = std::bit_cast<std::uint64_t>(ha.toDouble());
+        softOther = arith::bitCast<std::uint64_t>(sa.toDouble());
+        hardOther = arith::bitCast<std::uint64_t>(ha.toDouble());
         break;
     case Operation::FromDouble:
-        soft = SoftExtended(std::bit_cast<double>(raw)).bits();
-        hard = X87Extended(std::bit_cast<double>(raw)).bits();
+        soft = SoftExtended(arith::bitCast<double>(raw)).bits();
+        hard = X87Extended(arith::bitCast<double>(raw)).bits();
         break;
     case Operation::FromInt32:
         soft = SoftExtended(static_cast<std::int32_t>(raw)).bits();

@@ -85,6 +85,9 @@ long double referenceCoefficient(double dd, double ll)
 }
 
 // The textbook form with the standard library's integrals, which take k.
+// libc++ (the web build's) has no special functions; the comparison is made
+// where the library has them.
+#if defined(__cpp_lib_math_special_functions)
 double textbookWithStandardLibrary(double d, double l)
 {
     const double h = std::hypot(d, l);
@@ -94,6 +97,7 @@ double textbookWithStandardLibrary(double d, double l)
     const double e = std::comp_ellint_2(k);
     return 4 / (3 * std::numbers::pi * kc) * (kc * kc / (k * k) * (bigK - e) + e - k);
 }
+#endif
 
 double relativeError(double got, long double want)
 {
@@ -166,8 +170,12 @@ TEST(NagaokaCoefficient, LibraryChoice)
     for (int i = 0; i <= 600; ++i) {
         const double ratio = std::pow(10.0, -3 + i / 100.0);
         const long double want = referenceCoefficient(ratio, 1);
+#if defined(__cpp_lib_math_special_functions)
         worstStandard =
             std::max(worstStandard, relativeError(textbookWithStandardLibrary(ratio, 1), want));
+#else
+        worstStandard = std::nan(""); // not in this library
+#endif
         worstChosen =
             std::max(worstChosen, relativeError(calc::nagaokaCoefficient(ratio, 1), want));
     }

@@ -80,11 +80,13 @@ std::string printfDigits(double x, int& exponent)
 }
 
 // Compares both ways to the 18 digits and both ways to the text for x;
-// counts the inputs that the product leaves to to_chars.
+// counts the inputs that the product leaves to the library. Where the C++
+// library has to_chars for doubles, printf, the reference of the builds
+// without it, is held to to_chars as well.
 struct Differential
 {
     std::uint64_t cases = 0;
-    std::uint64_t fallbacks = 0;        // the 18 digits left to to_chars
+    std::uint64_t fallbacks = 0;        // the 18 digits left to the library
     std::uint64_t displayFallbacks = 0; // the 15 digits left to the 18
     int mismatches = 0;
 
@@ -93,19 +95,27 @@ struct Differential
         if (!std::isfinite(x) || x == 0)
             return;
         ++cases;
-        const numtext::EighteenDigits reference = numtext::eighteenDigitsByToChars(x);
+        const numtext::EighteenDigits reference = numtext::eighteenDigitsByLibrary(x);
         const std::string referenceDigits(reference.digits(), 18);
+#if NUMTEXT_DOUBLE_TO_CHARS
+        const numtext::EighteenDigits byPrintf = numtext::eighteenDigitsByPrintf(x);
+        if (std::string(byPrintf.digits(), 18) != referenceDigits ||
+            byPrintf.exponent != reference.exponent)
+            fail(x, "printf " + std::string(byPrintf.digits(), 18) + " E" +
+                        std::to_string(byPrintf.exponent) + ", to_chars " + referenceDigits + " E" +
+                        std::to_string(reference.exponent));
+#endif
         numtext::EighteenDigitInteger product;
         if (numtext::eighteenDigitsByProduct(x, product)) {
             if (std::to_string(product.digits) != referenceDigits ||
                 product.exponent != reference.exponent)
                 fail(x, "product " + std::to_string(product.digits) + " E" +
-                            std::to_string(product.exponent) + ", to_chars " + referenceDigits +
+                            std::to_string(product.exponent) + ", library " + referenceDigits +
                             " E" + std::to_string(reference.exponent));
         } else {
             ++fallbacks;
         }
-        // The 15 digits against the rule applied to the 18 of to_chars, a
+        // The 15 digits against the rule applied to the library's 18, a
         // carry past d1 written as 10^14 on both sides.
         const auto carried = [](numtext::FifteenDigits d) {
             return d.digits == 1000000000000000ull
@@ -119,15 +129,15 @@ struct Differential
                 carried({(std::stoull(referenceDigits) + 500) / 1000, reference.exponent});
             if (shown.digits != rule.digits || shown.exponent != rule.exponent)
                 fail(x, "15 digits " + std::to_string(shown.digits) + " E" +
-                            std::to_string(shown.exponent) + ", from to_chars " +
+                            std::to_string(shown.exponent) + ", from the library " +
                             std::to_string(rule.digits) + " E" + std::to_string(rule.exponent));
         } else {
             ++displayFallbacks;
         }
         for (const DecimalSeparator& sep : separators)
-            if (realDisplay(x, sep).view() != numtext::realDisplayByToChars(x, sep).view())
+            if (realDisplay(x, sep).view() != numtext::realDisplayByLibrary(x, sep).view())
                 fail(x, "display " + realDisplay(x, sep).str() + ", reference " +
-                            numtext::realDisplayByToChars(x, sep).str());
+                            numtext::realDisplayByLibrary(x, sep).str());
     }
 
     void fail(double x, const std::string& what)
@@ -141,7 +151,7 @@ struct Differential
 
     void report(const char* name) const
     {
-        std::printf("%s: %llu cases, 18 digits by to_chars %llu times, 15 digits by the 18 "
+        std::printf("%s: %llu cases, 18 digits by the library %llu times, 15 digits by the 18 "
                     "%llu times, %d mismatches\n",
                     name, static_cast<unsigned long long>(cases),
                     static_cast<unsigned long long>(fallbacks),
@@ -159,8 +169,9 @@ double fromBits(std::uint64_t bits)
 
 } // namespace
 
-// The 18-digit step against glibc's printf, which is exact and shares no code
-// with std::to_chars, and both fast paths against their references.
+// The 18-digit step against the C library's printf, which is exact and
+// shares no code with std::to_chars, and both fast paths against their
+// references.
 TEST(RealDisplay, EighteenDigitsMatchPrintfAcrossTheWholeRange)
 {
     std::mt19937_64 rng(4711);
@@ -227,7 +238,7 @@ TEST(RealDisplay, ProductAgreesOnEveryPowerOfTwoAndTen)
 // nearest to a random halfway point and its neighbours, also where d16 to
 // d18 are 499, 500 or 999, at the edge of the 15-digit rounding. Then the
 // exact ties: m * 2^-s has the 19 digits of m * 5^s, the last a 5, odd m.
-TEST(RealDisplay, ProductAgreesNextToHalfwayPointsAndLeavesTiesToToChars)
+TEST(RealDisplay, ProductAgreesNextToHalfwayPointsAndLeavesTiesToTheLibrary)
 {
     std::mt19937_64 rng(1807);
     Differential differential;
@@ -272,7 +283,7 @@ TEST(RealDisplay, ProductAgreesNextToHalfwayPointsAndLeavesTiesToToChars)
     EXPECT_EQ(ties.fallbacks, ties.cases);
 }
 
-// The 18 digits against std::to_chars over the magnitudes the calculations
+// The 18 digits against the library's over the magnitudes the calculations
 // produce (10^-12 to below 10^19), where the random bit patterns above seldom
 // land: random significands in every decade, neighbours of powers of ten,
 // and the thousandths and short decimals of the results.
@@ -306,7 +317,7 @@ TEST(RealDisplay, EighteenDigitsExactPathMatchesTheLibrary)
         if (x == 0)
             continue;
         const numtext::EighteenDigits got = numtext::eighteenDigits(x);
-        const numtext::EighteenDigits ref = numtext::eighteenDigitsByToChars(x);
+        const numtext::EighteenDigits ref = numtext::eighteenDigitsByLibrary(x);
         if (std::string(got.digits(), 18) != std::string(ref.digits(), 18) ||
             got.exponent != ref.exponent) {
             if (++mismatches <= 5)

@@ -1,3 +1,4 @@
+#include "arith/BitCast.h"
 #include "arith/UInt128.h"
 #include "calc/Resonance.h"
 #include "errors/Exception.h"
@@ -214,8 +215,8 @@ struct ChainDifferential
                 calc::resonanceFrequencyByFma(inductances[i], capacitances[i]);
             // The whole hertz are what the kilohertz were taken from.
             const bool same = single
-                                  ? std::bit_cast<std::uint64_t>(*single) ==
-                                            std::bit_cast<std::uint64_t>(kilohertz[i]) &&
+                                  ? arith::bitCast<std::uint64_t>(*single) ==
+                                            arith::bitCast<std::uint64_t>(kilohertz[i]) &&
                                         wholeHertz[i] == std::trunc(wholeHertz[i]) &&
                                         (Extended(wholeHertz[i]) * thousandth).toDouble() == *single
                                   : std::isnan(kilohertz[i]);
@@ -352,8 +353,8 @@ TEST(ResonanceFmaPath, AgreesWithX87OnRandomPairs)
             c = typedValue(rng);
             break;
         default: // any finite doubles, signs included
-            l = std::bit_cast<double>(rng() & 0xFFEFFFFFFFFFFFFFull);
-            c = std::bit_cast<double>(rng() & 0xFFEFFFFFFFFFFFFFull);
+            l = arith::bitCast<double>(rng() & 0xFFEFFFFFFFFFFFFFull);
+            c = arith::bitCast<double>(rng() & 0xFFEFFFFFFFFFFFFFull);
             break;
         }
         if (rng() % 8 == 0) {
@@ -505,7 +506,7 @@ TEST(ResonanceFmaPath, NarrowedEntryAgreesWithTheRealEntry)
             ++fallbacks;
             return;
         }
-        if (std::bit_cast<std::uint64_t>(*viaFma) != std::bit_cast<std::uint64_t>(viaX87) &&
+        if (arith::bitCast<std::uint64_t>(*viaFma) != arith::bitCast<std::uint64_t>(viaX87) &&
             ++mismatches <= 5)
             ADD_FAILURE() << text;
     };
@@ -537,7 +538,7 @@ TEST(ResonanceFmaPath, NarrowedEntryAgreesWithTheRealEntry)
     // Where the entry faults, the narrowed entry faults the same way.
     EXPECT_THROW(numtext::narrowedRealEntry("1e309", comma), EOverflow);
     EXPECT_THROW(numtext::narrowedRealEntry("35.84", comma), EConvertError);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(numtext::narrowedRealEntry("-,", comma)),
-              std::bit_cast<std::uint64_t>(-0.0));
+    EXPECT_EQ(arith::bitCast<std::uint64_t>(numtext::narrowedRealEntry("-,", comma)),
+              arith::bitCast<std::uint64_t>(-0.0));
 }
 #endif
