@@ -19,7 +19,13 @@ packages=(
     # The web build: the core compiled to WebAssembly, its tests and the
     # command-line tool under Node, GoogleTest built from its source for it.
     emscripten nodejs googletest
+    # The web page's tests in a real browser; the icon is scaled for its
+    # manifest with ImageMagick (above).
+    chromium chromium-driver python3-selenium
 )
+# axe-core for the page's tests comes from npm, which some builds of Node.js
+# bring themselves and Debian's packages separately.
+command -v npm >/dev/null || packages+=(npm)
 if spulen_runs_windows_build; then
     # The Windows build and its tests under Wine.
     packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 zip
