@@ -1,7 +1,8 @@
 """What the web page costs: the bytes of every file the site serves, plain
 and with gzip, and the time from navigation to the first possible
 calculation against the load of the same HTML without its script, in
-headless Chromium, as the median of 20 first visits each.
+headless Chromium, as the median of 20 first visits each, from the local
+server and again with 40 ms added to every request.
 
     /usr/bin/python3 bench/web_page.py SITE-FOLDER [RUNS]
 """
@@ -62,7 +63,9 @@ def measure(b, url, script):
     return d.execute_script(script)
 
 
-def load_ratio(site, runs):
+def load_ratio(site, runs, latency):
+    """The median of runs first visits each, interleaved; with latency, every
+    request takes that many milliseconds more, as over a real network."""
     work = tempfile.mkdtemp(prefix="spulen-bench-")
     try:
         copy = os.path.join(work, "site")
@@ -77,6 +80,9 @@ def load_ratio(site, runs):
         try:
             b.driver.execute_cdp_cmd("Network.enable", {})
             b.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            b.driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                                     {"offline": False, "latency": latency,
+                                      "downloadThroughput": -1, "uploadThroughput": -1})
             page, plain = [], []
             measure(b, server.url, READY)  # the browser's own start-up out of the way
             # Interleaved, so that load from elsewhere falls on both alike.
@@ -90,6 +96,7 @@ def load_ratio(site, runs):
     finally:
         shutil.rmtree(work, ignore_errors=True)
     ready, loaded = statistics.median(page), statistics.median(plain)
+    print(f"--- {'on 127.0.0.1' if latency == 0 else f'with {latency} ms more per request'}")
     print(f"navigation to the first possible calculation: median {ready:.1f} ms "
           f"(min {min(page):.1f}, max {max(page):.1f}) of {runs}")
     print(f"load of the same HTML without its script:     median {loaded:.1f} ms "
@@ -103,7 +110,11 @@ def main():
         sys.exit(__doc__.strip())
     site = sys.argv[1]
     sizes(site)
-    load_ratio(site, int(sys.argv[2]) if len(sys.argv) == 3 else 20)
+    runs = int(sys.argv[2]) if len(sys.argv) == 3 else 20
+    # The target is for the local server; a real host adds a round trip to
+    # every request, which the page's early fetches overlap.
+    load_ratio(site, runs, 0)
+    load_ratio(site, runs, 40)
 
 
 if __name__ == "__main__":

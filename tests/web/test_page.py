@@ -7,7 +7,9 @@ Every test ends with an empty browser console.
     SPULEN_WEB_SITE=build-web/site /usr/bin/python3 -m unittest test_page
 """
 import os
+import shutil
 import socket
+import tempfile
 import unittest
 
 from selenium.common.exceptions import ElementClickInterceptedException
@@ -454,6 +456,43 @@ class OfflineTest(PageTest):
         self.assertEqual(self.click("Button2")["caption"], "spulen.wasm")
         self.close_box()
         self.browser.wait_until("return document.getElementById('EdFrequenz').value === '0'")
+
+
+class LoadFailureTest(PageTest):
+    """A site whose WebAssembly file is missing, as after a broken upload."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = tempfile.mkdtemp(prefix="spulen-site-")
+        shutil.copytree(browser.site_folder(), cls.site, dirs_exist_ok=True)
+        os.remove(os.path.join(cls.site, "spulen.wasm"))
+        cls.server = browser.serve.serve(cls.site)
+        cls.browser = browser.Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.site, ignore_errors=True)
+
+    def setUp(self):
+        self.driver.get(self.server.url)
+
+    def test_a_click_says_that_the_module_is_missing(self):
+        self.browser.wait_until("return document.getElementById('Button1') !== null")
+        state = self.click("Button1")
+        self.assertEqual((state["caption"], state["text"], state["focus"]),
+                         (APPLICATION_TITLE, "Das Rechenwerk der Seite ließ sich nicht laden.",
+                          "MessageBoxOK"))
+        self.close_box()
+        self.assertEqual((self.value("EdIndukt"), self.state()["focus"]), ("35,84", "Button1"))
+        # The missing file, and why the page cannot calculate.
+        messages = [m["message"] for m in self.browser.console_messages()]
+        self.assertEqual(len(messages), 2, messages)
+        self.assertIn("spulen.wasm", messages[0])
+
+    def tearDown(self):
+        pass
 
 
 class PhoneTest(PageTest):

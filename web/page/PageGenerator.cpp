@@ -46,11 +46,20 @@ std::string escaped(std::string_view text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -127,10 +136,10 @@ std::string control(const design::Control& c)
             std::exit(1);
         }
         return "<label id=\"" + id + "\" for=\"" + escaped(caption->field->name) + "\"" +
-               (caption->unit == &c ? " class=\"unit\"" : "") + ">" + escaped(c.text) +
-               "</label>";
+               (caption->unit == &c ? " class=\"unit\"" : "") + ">" + escaped(c.text) + "</label>";
     }
-    case design::Kind::CloseButton: break;
+    case design::Kind::CloseButton:
+        break;
     }
     return {};
 }
@@ -148,10 +157,9 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
         for (const design::Control* c : design::controls)
             if (onPage(*c) && !isHeading(*c) && c->top == top && &sectionOf(*c) == &section)
                 row.push_back(c);
-        std::sort(row.begin(), row.end(),
-                  [](const design::Control* a, const design::Control* b) {
-                      return a->left < b->left;
-                  });
+        std::sort(row.begin(), row.end(), [](const design::Control* a, const design::Control* b) {
+            return a->left < b->left;
+        });
         if (row.empty()) {
             out += "<div class=\"row gap\"></div>\n";
             continue;
@@ -252,7 +260,8 @@ std::string manifest()
     out += "  \"theme_color\": \"#f0f0f0\",\n";
     out += "  \"icons\": [\n";
     out += "    {\"src\": \"MAINICON.png\", \"sizes\": \"32x32\", \"type\": \"image/png\"},\n";
-    out += "    {\"src\": \"MAINICON-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n";
+    out +=
+        "    {\"src\": \"MAINICON-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n";
     out += "    {\"src\": \"MAINICON-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n";
     out += "  ]\n}\n";
     return out;
@@ -294,8 +303,7 @@ int main(int argc, char** argv)
         std::cerr << "page generator: the document order is not the design's tab order\n";
         return 1;
     }
-    if (!write(site + "/index.html", html) ||
-        !write(site + "/manifest.webmanifest", manifest())) {
+    if (!write(site + "/index.html", html) || !write(site + "/manifest.webmanifest", manifest())) {
         std::cerr << "page generator: cannot write into " << site << '\n';
         return 1;
     }
