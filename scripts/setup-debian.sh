@@ -17,8 +17,9 @@ packages=(
     # The benchmarks' scripts.
     mawk python3
     # The web build: the core compiled to WebAssembly, its tests and the
-    # command-line tool under Node, GoogleTest built from its source for it.
-    emscripten nodejs googletest
+    # command-line tool under Node, GoogleTest built from its source for it;
+    # the site's zip.
+    emscripten nodejs googletest zip
     # The web page's tests in a real browser; the icon is scaled for its
     # manifest with ImageMagick (above).
     chromium chromium-driver python3-selenium

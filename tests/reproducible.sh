@@ -2,20 +2,21 @@
 # Builds the packages of this checkout's commit twice, in folders of
 # different names and depths, one after the other under another time zone,
 # locale and umask, and compares them byte for byte: the two Windows zips,
-# the installer and the Debian package. Only the shipped programs are built,
-# each time in a fresh clone.
-# Usage: reproducible.sh [WINDOWS-BUILD LINUX-BUILD]
-#   With the two build folders of this checkout, their packages are the
-#   first build (scripts/build-windows.sh made the Windows ones; the Debian
-#   package is packed here), and only one more is made; the checkout must
-#   then hold nothing uncommitted.
+# the installer, the Debian package and the web site's zip. Only the shipped
+# programs are built, each time in a fresh clone.
+# Usage: reproducible.sh [WINDOWS-BUILD LINUX-BUILD [WEB-BUILD]]
+#   With the build folders of this checkout, their packages are the first
+#   build (scripts/build-windows.sh and scripts/build-web.sh made the Windows
+#   ones and the web zip; the Debian package is packed here), and only one
+#   more is made; the checkout must then hold nothing uncommitted. Without a
+#   web build folder the web zip is left out of the comparison.
 # Status 77 (skipped) outside a git checkout, or with uncommitted changes.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source="$(cd "$here/.." && pwd)"
 commit="$(git -C "$source" rev-parse HEAD 2>/dev/null)" ||
     { echo "skipped: $source is not a git checkout"; exit 77; }
-if [ $# -eq 2 ] && [ -n "$(git -C "$source" status --porcelain)" ]; then
+if [ $# -ge 2 ] && [ -n "$(git -C "$source" status --porcelain)" ]; then
     echo "skipped: uncommitted changes; commit them, or run $0 alone"
     exit 77
 fi
@@ -46,17 +47,30 @@ build_packages() {
     cp "$tree"/build-windows/spulen-schwingkreis-*-win64.zip \
         "$tree"/build-windows/spulen-schwingkreis-*-win32.zip \
         "$tree"/build-windows/spulen-schwingkreis-*-setup.exe \
-        "$tree"/build/spulen-schwingkreis_*.deb "$tree/out/"
+        "$tree"/build/spulen-schwingkreis_*.deb "$tree/out/" || return 1
+    if $with_web; then
+        SPULEN_WEB_BUILD_DIR="$tree/build-web" "$tree/scripts/build-web.sh" \
+            -DSPULEN_BUILD_TESTS=OFF >/dev/null &&
+            cp "$tree"/build-web/spulen-schwingkreis-*-web.zip "$tree/out/" || return 1
+    fi
 }
 
 first="$work/a"
 second="$work/second/build-of-the-same-commit"
+with_web=true
+packages=5
 if [ $# -eq 2 ]; then
+    with_web=false
+    packages=4
+fi
+if [ $# -ge 2 ]; then
     mkdir -p "$first/out"
     cp "$1"/spulen-schwingkreis-*-win64.zip "$1"/spulen-schwingkreis-*-win32.zip \
         "$1"/spulen-schwingkreis-*-setup.exe "$first/out/" &&
         "$source/scripts/package-debian.sh" "$2" "$work/deb" >/dev/null &&
-        cp "$work"/deb/*.deb "$first/out/" || { echo "FAIL  the first build's packages"; exit 1; }
+        cp "$work"/deb/*.deb "$first/out/" &&
+        { ! $with_web || cp "$3"/spulen-schwingkreis-*-web.zip "$first/out/"; } ||
+        { echo "FAIL  the first build's packages"; exit 1; }
 else
     echo "building $commit in $first"
     build_packages "$first" || { echo "FAIL  the first build"; exit 1; }
@@ -76,5 +90,6 @@ for package in "$first"/out/*; do
         failures=$((failures + 1))
     fi
 done
-[ "$(ls "$first/out" | wc -l)" -eq 4 ] || { echo "FAIL  not four packages"; failures=$((failures + 1)); }
+[ "$(ls "$first/out" | wc -l)" -eq $packages ] ||
+    { echo "FAIL  not $packages packages"; failures=$((failures + 1)); }
 [ $failures -eq 0 ]

@@ -64,6 +64,23 @@ EM_JS(int, nodeEnvironment, (const char* name, char* out, int capacity), {
         HEAPU8.set(bytes, out);
     return bytes.length;
 });
+// A write to a pipe whose reader has gone ends the Linux tool by SIGPIPE,
+// silently. Node ignores that signal, and the write fails with EPIPE; the
+// tool would say so. So the process ends as a shell sees the Linux tool
+// end: no message, status 128 + SIGPIPE.
+EM_JS(void, nodeEndOnBrokenPipe, (), {
+    const fs = require('fs');
+    const writeSync = fs.writeSync;
+    fs.writeSync = function() {
+        try {
+            return writeSync.apply(fs, arguments);
+        } catch (e) {
+            if (e.code === 'EPIPE')
+                process.exit(128 + 13);
+            throw e;
+        }
+    };
+});
 // clang-format on
 
 template <class Copy> std::optional<std::string> bytesFrom(Copy copy)
@@ -95,6 +112,7 @@ const char* valueOrNull(const std::optional<std::string>& value)
 
 int main()
 {
+    nodeEndOnBrokenPipe();
     const int count = nodeArgumentCount();
     std::vector<std::string> args;
     args.reserve(static_cast<std::size_t>(count));

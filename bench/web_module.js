@@ -1,0 +1,75 @@
+// The page's module under Node: a coil and a resonance calculation per call,
+// on the inputs of bench_calculations.cpp, in turn. Prints one JSON object
+// of nanoseconds per call, the median of the runs:
+//   coil, resonance:         the wasm function alone, texts already in memory
+//   coilCall, resonanceCall: as the page calls it, texts copied in through
+//                            malloc and the answer read back as a string
+// Usage: node bench/web_module.js build-web/module/spulen-node.js [RUNS]
+'use strict';
+
+const createSpulenModule = require(require('path').resolve(process.argv[2]));
+const runs = Number(process.argv[3] || 15);
+const core = createSpulenModule();
+
+const coilInputs = [['16', '35', '70'], ['30', '40', '25'], ['16', '7', '9'], ['9', '11', '9'],
+                    ['19', '56', '37'], ['12', '100', '150'], ['6', '20', '33'], ['45', '80', '12']];
+const resonanceInputs = [['35,84', '5'], ['1', '1'], ['100', '100'], ['10', '100'], ['0,1', '1'],
+                         ['0,01', '0,5'], ['2,2', '470'], ['150', '33']];
+
+function inMemory(text) {
+    const size = core.lengthBytesUTF8(text) + 1;
+    const pointer = core._malloc(size);
+    core.stringToUTF8(text, pointer, size);
+    return pointer;
+}
+
+// The page's way: every text in and the answer out.
+function call(name, texts) {
+    const pointers = texts.map(inMemory);
+    try {
+        return core.UTF8ToString(core['_' + name](...pointers));
+    } finally {
+        pointers.forEach((p) => core._free(p));
+    }
+}
+
+function nanosecondsPerCall(step, iterations) {
+    for (let i = 0; i < iterations / 10; ++i)
+        step(i);
+    const start = process.hrtime.bigint();
+    for (let i = 0; i < iterations; ++i)
+        step(i);
+    return Number(process.hrtime.bigint() - start) / iterations;
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+const comma = inMemory(',');
+const coilPointers = coilInputs.map((texts) => texts.map(inMemory));
+const resonancePointers = resonanceInputs.map((texts) => texts.map(inMemory));
+if (call('spulen_spule', ['16', '35', '70', ',']) !== 'R35,84' ||
+    call('spulen_schwingkreis', ['35,84', '5', ',']) !== 'R11889,158')
+    throw new Error('the module does not give the design values');
+
+const steps = {
+    coil: (i) => {
+        const [d, l, n] = coilPointers[i % 8];
+        core._spulen_spule(d, l, n, comma);
+    },
+    resonance: (i) => {
+        const [l, c] = resonancePointers[i % 8];
+        core._spulen_schwingkreis(l, c, comma);
+    },
+    coilCall: (i) => call('spulen_spule', [...coilInputs[i % 8], ',']),
+    resonanceCall: (i) => call('spulen_schwingkreis', [...resonanceInputs[i % 8], ',']),
+};
+// Runs of the four interleaved, so that load from elsewhere falls on all.
+const times = Object.fromEntries(Object.keys(steps).map((name) => [name, []]));
+for (let run = 0; run < runs; ++run)
+    for (const [name, step] of Object.entries(steps))
+        times[name].push(nanosecondsPerCall(step, 200000));
+console.log(JSON.stringify(Object.fromEntries(
+    Object.entries(times).map(([name, values]) => [name, median(values)]))));
