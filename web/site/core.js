@@ -6,23 +6,30 @@ const loaderFile = "./spulen.js";
 const programFileName = "spulen.wasm";
 
 export function loadCore() {
+    // A file that does not come or does not compile ends the loading; the
+    // loader itself would wait for its instance for ever.
+    let fail;
+    const failure = new Promise((resolve, reject) => {
+        fail = reject;
+    });
+    failure.catch(() => {});
     // Compiled from the first byte on, on the browser's own threads, while
     // the page's script and the loader are still being read.
     const compiled = WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url)));
-    const compileFailure = compiled.then(() => new Promise(() => {}));
+    compiled.catch(fail);
+    const instantiateWasm = (imports, receiveInstance) => {
+        compiled
+            .then((wasm) =>
+                WebAssembly.instantiate(wasm, imports).then((instance) =>
+                    receiveInstance(instance, wasm),
+                ),
+            )
+            .catch(fail);
+        return {};
+    };
     return import(loaderFile)
         .then(({ default: createSpulenModule }) =>
-            Promise.race([
-                compileFailure,
-                createSpulenModule({
-                    instantiateWasm(imports, receiveInstance) {
-                        compiled
-                            .then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receiveInstance(instance, wasm)))
-                            .catch(() => {});
-                        return {};
-                    },
-                }),
-            ]),
+            Promise.race([failure, createSpulenModule({ instantiateWasm })]),
         )
         .then(door);
 }

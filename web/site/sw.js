@@ -2,7 +2,8 @@
 // opens and calculates without network. The site's build writes the list of
 // files and the hash of their contents below; a new site has a new hash, so
 // the browser installs this worker anew and the old files' cache is dropped.
-const cacheName = "spulen-und-schwingkreis-@SITE_HASH@";
+const cachePrefix = "spulen-und-schwingkreis-";
+const cacheName = `${cachePrefix}@SITE_HASH@`;
 const siteFiles = [@SITE_FILES@];
 
 self.addEventListener("install", (event) => {
@@ -21,7 +22,7 @@ self.addEventListener("activate", (event) => {
             .then((names) =>
                 Promise.all(
                     names
-                        .filter((name) => name.startsWith("spulen-und-schwingkreis-") && name !== cacheName)
+                        .filter((name) => name.startsWith(cachePrefix) && name !== cacheName)
                         .map((name) => caches.delete(name)),
                 ),
             )
