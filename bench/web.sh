@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The page's module under Node against the native x87 call: a coil and a
 # resonance calculation on the same inputs (bench_calculations.cpp and
-# web_module.js), nanoseconds per call and their ratios. Both are built
-# optimised, the module exactly as the page gets it.
+# web_module.js), nanoseconds of processor time per call and their ratios.
+# Both are built optimised, the module exactly as the page gets it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 web="$root/build-bench-web"
@@ -17,11 +17,11 @@ trap 'rm -f "$json"' EXIT
 "$native/bench/spulen-schwingkreis-bench" --benchmark_repetitions="${REPETITIONS:-5}" \
     --benchmark_filter='^BM_(CoilCalculation|ResonanceCalculation|ResonanceCalculationWithoutFma)$' \
     --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
-    --benchmark_out="$json" --benchmark_out_format=json >/dev/null
+    --benchmark_out="$json" --benchmark_out_format=json >/dev/null 2>&1
 module="$(node "$root/bench/web_module.js" "$web/module/spulen-node.js" "${RUNS:-15}")"
 python3 - "$json" "$module" <<'PY'
 import json, sys
-native = {b["run_name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+native = {b["run_name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
           if b.get("aggregate_name") == "median"}
 module = json.loads(sys.argv[2])
 rows = [

@@ -1,6 +1,6 @@
 // The page's module under Node: a coil and a resonance calculation per call,
 // on the inputs of bench_calculations.cpp, in turn. Prints one JSON object
-// of nanoseconds per call, the median of the runs:
+// of nanoseconds of processor time per call, the median of the runs:
 //   coil, resonance:         the wasm function alone, texts already in memory
 //   coilCall, resonanceCall: as the page calls it, texts copied in through
 //                            malloc and the answer read back as a string
@@ -33,13 +33,16 @@ function call(name, texts) {
     }
 }
 
+// Processor time, not the clock: other work on the machine delays a run
+// but adds little to its processor time.
 function nanosecondsPerCall(step, iterations) {
     for (let i = 0; i < iterations / 10; ++i)
         step(i);
-    const start = process.hrtime.bigint();
+    const start = process.cpuUsage();
     for (let i = 0; i < iterations; ++i)
         step(i);
-    return Number(process.hrtime.bigint() - start) / iterations;
+    const used = process.cpuUsage(start);
+    return ((used.user + used.system) * 1000) / iterations;
 }
 
 function median(values) {
