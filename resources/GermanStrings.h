@@ -64,6 +64,9 @@ inline constexpr GermanString WriteError{0, "Die Ausgabe ließ sich nicht vollst
 // The Windows window program, when Windows refuses it a window.
 inline constexpr GermanString WindowNotCreated{0, "Das Fenster kann nicht angelegt werden"};
 
+// The web page, when the browser cannot load its calculating module.
+inline constexpr GermanString WebCoreNotLoaded{0, "Das Rechenwerk der Seite ließ sich nicht laden"};
+
 // The run-time math library's wording, not German: it is what the square
 // root's domain error has always said.
 inline constexpr std::string_view MathErrorPattern = "%s: %s error";

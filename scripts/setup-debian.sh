@@ -22,7 +22,13 @@ packages=(
     # command-line tool under Node, GoogleTest built from its source for it;
     # the site's zip.
     emscripten nodejs googletest zip
+    # The web page's tests in a real browser; the icon is scaled for its
+    # manifest with ImageMagick (above).
+    chromium chromium-driver python3-selenium
 )
+# axe-core for the page's tests comes from npm, which some builds of Node.js
+# bring themselves and Debian's packages separately.
+command -v npm >/dev/null || packages+=(npm)
 if spulen_runs_windows_build; then
     # The Windows build and its tests under Wine.
     packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 zip

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Pictures of the web page in headless Chromium: at a desktop width after
+# both calculations with the design values (docs/screenshot-web.png), and
+# as a phone of 360 x 640 CSS pixels shows it, the whole page
+# (docs/screenshot-web-phone.png). Builds the web side first.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+web="${SPULEN_WEB_BUILD_DIR:-$root/build-web}"
+SPULEN_WEB_BUILD_DIR="$web" "$root/scripts/build-web.sh"
+SPULEN_WEB_SITE="$web/site" /usr/bin/python3 - "$root/docs" <<'PY'
+import base64, os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(sys.argv[1]), "tests", "web"))
+import browser
+
+def picture(b, path, width, height, scale, mobile):
+    # The whole page, however long, at the given width.
+    d = b.driver
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": width, "height": height, "deviceScaleFactor": scale,
+                       "mobile": mobile})
+    full = d.execute_script("return document.documentElement.scrollHeight")
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": width, "height": max(height, full), "deviceScaleFactor": scale,
+                       "mobile": mobile})
+    shot = d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+    with open(path, "wb") as out:
+        out.write(base64.b64decode(shot["data"]))
+    print(path)
+
+server = browser.serve.serve(browser.site_folder())
+b = browser.Browser()
+try:
+    b.open(server.url)
+    for button, field in (("Button1", "EdIndukt"), ("Button2", "EdFrequenz")):
+        b.driver.find_element("id", button).click()
+        b.wait_until(f"return document.getElementById('{field}').value !== ''")
+    # The focus where the last click left it, as in the window's picture.
+    picture(b, os.path.join(sys.argv[1], "screenshot-web.png"), 1024, 560, 1, False)
+    b.open(server.url)
+    picture(b, os.path.join(sys.argv[1], "screenshot-web-phone.png"), 360, 640, 1, True)
+finally:
+    b.quit()
+    server.shutdown()
+PY

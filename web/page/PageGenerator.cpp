@@ -1,0 +1,311 @@
+// Writes the page's index.html and its web app manifest from the window's
+// design and the German texts, so that the page repeats no caption, label,
+// initial text or tab order of its own. Built and run on the build machine.
+//
+// The window's arrangement carries over as structure: each heading opens a
+// section over the columns to its right, up to the next heading; the
+// controls of a section stand in rows by their design top, and a row that a
+// section lacks is kept as a gap, so that the rows of both sections line up
+// as in the window. Inside a row the controls follow their design left.
+// Document order is the tab order, which the design table checks below.
+#include "errors/Exception.h"
+#include "resources/GermanStrings.h"
+#include "ui/design/Form1Design.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The calculations that the page's sections call, by heading. The name is the
+// module's function suffix and the command-line tool's subcommand.
+struct Section
+{
+    const design::Control* heading;
+    std::string_view calculation;
+};
+constexpr Section sections[] = {
+    {&design::Label1, "spule"},
+    {&design::Label7, "schwingkreis"},
+};
+
+// The window's notice: on the page it stands below both sections.
+constexpr const design::Control* notice = &design::Label12;
+
+// The button of the message boxes: the platform's word, as Windows' and Qt's
+// boxes write it.
+constexpr std::string_view okCaption = "OK";
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// A page knows no accelerators: a caption that marks one has no place here.
+std::string_view plainCaption(const design::Control& c)
+{
+    if (c.text.find('&') != std::string_view::npos) {
+        std::cerr << "page generator: " << c.name << " marks an accelerator\n";
+        std::exit(1);
+    }
+    return c.text;
+}
+
+const design::Caption* captionOf(const design::Control& c)
+{
+    for (const design::Caption& caption : design::fieldCaptions)
+        if (caption.label == &c || caption.unit == &c)
+            return &caption;
+    return nullptr;
+}
+
+bool isHeading(const design::Control& c)
+{
+    return c.kind == design::Kind::Label && c.font == design::Font::Heading;
+}
+
+// The close button has no meaning on a page, which cannot close its tab.
+bool onPage(const design::Control& c)
+{
+    return c.kind != design::Kind::CloseButton && &c != notice;
+}
+
+const Section& sectionOf(const design::Control& c)
+{
+    const Section* found = nullptr;
+    for (const Section& s : sections)
+        if (s.heading->left <= c.left && (!found || found->heading->left < s.heading->left))
+            found = &s;
+    if (!found) {
+        std::cerr << "page generator: " << c.name << " stands left of every heading\n";
+        std::exit(1);
+    }
+    return *found;
+}
+
+std::string control(const design::Control& c)
+{
+    const std::string id = escaped(c.name);
+    switch (c.kind) {
+    case design::Kind::Edit:
+        return "<input type=\"text\" id=\"" + id + "\" value=\"" + escaped(c.text) + "\"" +
+               (c.readOnly ? " readonly" : "") +
+               " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+    case design::Kind::Button:
+        return "<button type=\"button\" id=\"" + id + "\">" + escaped(plainCaption(c)) +
+               "</button>";
+    case design::Kind::Label: {
+        const design::Caption* caption = captionOf(c);
+        if (!caption) {
+            std::cerr << "page generator: " << c.name << " names no field\n";
+            std::exit(1);
+        }
+        return "<label id=\"" + id + "\" for=\"" + escaped(caption->field->name) + "\"" +
+               (caption->unit == &c ? " class=\"unit\"" : "") + ">" + escaped(c.text) + "</label>";
+    }
+    case design::Kind::CloseButton:
+        break;
+    }
+    return {};
+}
+
+std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
+{
+    std::string out = "<section aria-labelledby=\"" + escaped(section.heading->name) +
+                      "\" data-calculation=\"" + escaped(section.calculation) + "\">\n";
+    out += "<h2 id=\"" + escaped(section.heading->name) + "\">" + escaped(section.heading->text) +
+           "</h2>\n";
+    for (int top : rowTops) {
+        if (top <= section.heading->top)
+            continue;
+        std::vector<const design::Control*> row;
+        for (const design::Control* c : design::controls)
+            if (onPage(*c) && !isHeading(*c) && c->top == top && &sectionOf(*c) == &section)
+                row.push_back(c);
+        std::sort(row.begin(), row.end(), [](const design::Control* a, const design::Control* b) {
+            return a->left < b->left;
+        });
+        if (row.empty()) {
+            out += "<div class=\"row gap\"></div>\n";
+            continue;
+        }
+        out += "<div class=\"row\">";
+        for (const design::Control* c : row)
+            out += control(*c);
+        out += "</div>\n";
+    }
+    return out + "</section>\n";
+}
+
+// The stop icon of the message boxes: a white cross on a red disc.
+constexpr std::string_view stopIcon =
+    "<svg class=\"stop\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" aria-hidden=\"true\">"
+    "<circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#d21f1f\" stroke=\"#7a0d0d\"/>"
+    "<path d=\"M10.5 10.5l11 11m0-11l-11 11\" stroke=\"#fff\" stroke-width=\"3.4\" "
+    "stroke-linecap=\"round\"/></svg>";
+
+// The module's files are fetched at once, beside the style sheet, rather
+// than one after the other as each script finds the next.
+std::string preloads(const std::vector<std::string>& moduleFiles)
+{
+    std::string out;
+    for (const std::string& file : moduleFiles) {
+        if (file.ends_with(".js"))
+            out += "<link rel=\"modulepreload\" href=\"" + escaped(file) + "\">\n";
+        else if (file.ends_with(".wasm"))
+            out += "<link rel=\"preload\" href=\"" + escaped(file) +
+                   "\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n";
+    }
+    return out;
+}
+
+std::string page(const std::vector<std::string>& moduleFiles)
+{
+    std::vector<int> rowTops;
+    for (const design::Control* c : design::controls)
+        if (onPage(*c) && !isHeading(*c) &&
+            std::find(rowTops.begin(), rowTops.end(), c->top) == rowTops.end())
+            rowTops.push_back(c->top);
+    std::sort(rowTops.begin(), rowTops.end());
+
+    std::string body;
+    for (const Section& s : sections)
+        body += sectionHtml(s, rowTops);
+
+    std::string out;
+    out += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    out += "<title>" + escaped(design::Form1.caption) + "</title>\n";
+    out += "<meta name=\"description\" content=\"" + escaped(strings::FileDescription) + "\">\n";
+    out += "<meta name=\"color-scheme\" content=\"light dark\">\n";
+    out += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
+    out += "<link rel=\"icon\" href=\"MAINICON.png\" type=\"image/png\" sizes=\"32x32\">\n";
+    out += "<link rel=\"stylesheet\" href=\"page.css\">\n";
+    // The design's fonts; the style sheet falls back from them.
+    out += "<style>:root{--window-font:" + jsonString(design::windowFontFace) +
+           ";--heading-font:" + jsonString(design::headingFontFace) + "}</style>\n";
+    out += "<script type=\"module\" src=\"page.js\"></script>\n";
+    out += "<link rel=\"modulepreload\" href=\"core.js\">\n";
+    out += preloads(moduleFiles);
+    out += "</head>\n<body>\n";
+    out += "<header><h1>" + escaped(design::Form1.caption) + "</h1></header>\n";
+    out += "<main>\n" + body + "</main>\n";
+    out += "<footer><p id=\"" + escaped(notice->name) + "\">" + escaped(notice->text) +
+           "</p></footer>\n";
+    // Each new result is read out here, with its field's labels.
+    out += "<div id=\"Announcement\" class=\"announcement\" role=\"status\" "
+           "aria-live=\"polite\"></div>\n";
+    out += "<dialog id=\"MessageBox\" role=\"alertdialog\" aria-modal=\"true\" "
+           "aria-labelledby=\"MessageBoxCaption\" aria-describedby=\"MessageBoxText\" "
+           "data-application-title=\"" +
+           escaped(strings::ApplicationTitle) + "\" data-load-failure=\"" +
+           escaped(errorDisplayText(strings::WebCoreNotLoaded.text)) + "\">\n";
+    out += "<h2 id=\"MessageBoxCaption\" class=\"caption\">" + escaped(strings::ApplicationTitle) +
+           "</h2>\n";
+    out += "<div class=\"message\">";
+    out += stopIcon;
+    out += "<p id=\"MessageBoxText\"></p></div>\n";
+    out += "<div class=\"buttons\"><button type=\"button\" id=\"MessageBoxOK\">" +
+           std::string(okCaption) + "</button></div>\n";
+    out += "</dialog>\n</body>\n</html>\n";
+    return out;
+}
+
+std::string manifest()
+{
+    std::string out = "{\n";
+    out += "  \"name\": " + jsonString(design::Form1.caption) + ",\n";
+    out += "  \"short_name\": " + jsonString(strings::ApplicationTitle) + ",\n";
+    out += "  \"description\": " + jsonString(strings::FileDescription) + ",\n";
+    out += "  \"lang\": \"de\",\n";
+    out += "  \"start_url\": \"./\",\n";
+    out += "  \"scope\": \"./\",\n";
+    out += "  \"display\": \"standalone\",\n";
+    out += "  \"background_color\": \"#f0f0f0\",\n";
+    out += "  \"theme_color\": \"#f0f0f0\",\n";
+    out += "  \"icons\": [\n";
+    out += "    {\"src\": \"MAINICON.png\", \"sizes\": \"32x32\", \"type\": \"image/png\"},\n";
+    out +=
+        "    {\"src\": \"MAINICON-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n";
+    out += "    {\"src\": \"MAINICON-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n";
+    out += "  ]\n}\n";
+    return out;
+}
+
+// The page's document order against the design's tab order.
+bool documentOrderIsTabOrder(const std::string& html)
+{
+    std::size_t pos = 0;
+    for (const design::Control* c : design::tabOrder()) {
+        if (!onPage(*c))
+            continue;
+        const std::size_t at = html.find("id=\"" + std::string(c->name) + "\"", pos);
+        if (at == std::string::npos)
+            return false;
+        pos = at;
+    }
+    return true;
+}
+
+bool write(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr << "usage: page-generator SITE-FOLDER [MODULE-FILE...]\n";
+        return 2;
+    }
+    const std::string site = argv[1];
+    const std::string html = page({argv + 2, argv + argc});
+    if (!documentOrderIsTabOrder(html)) {
+        std::cerr << "page generator: the document order is not the design's tab order\n";
+        return 1;
+    }
+    if (!write(site + "/index.html", html) || !write(site + "/manifest.webmanifest", manifest())) {
+        std::cerr << "page generator: cannot write into " << site << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+// The page's one door to the module: it loads it, hands it the fields'
+// texts and turns its answers into outcomes. It knows the shape of an
+// answer, not what the answer means.
+const loaderFile = "./spulen.js";
+// The program file: the run-time library in it shows the domain-error box.
+const programFileName = "spulen.wasm";
+
+export function loadCore() {
+    // A file that does not come or does not compile ends the loading; the
+    // loader itself would wait for its instance for ever.
+    let fail;
+    const failure = new Promise((resolve, reject) => {
+        fail = reject;
+    });
+    failure.catch(() => {});
+    // Compiled from the first byte on, on the browser's own threads, while
+    // the page's script and the loader are still being read.
+    const compiled = WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url)));
+    compiled.catch(fail);
+    const instantiateWasm = (imports, receiveInstance) => {
+        compiled
+            .then((wasm) =>
+                WebAssembly.instantiate(wasm, imports).then((instance) =>
+                    receiveInstance(instance, wasm),
+                ),
+            )
+            .catch(fail);
+        return {};
+    };
+    return import(loaderFile)
+        .then(({ default: createSpulenModule }) =>
+            Promise.race([failure, createSpulenModule({ instantiateWasm })]),
+        )
+        .then(door);
+}
+
+function door(module) {
+    const call = (name, ...texts) => callModule(module, name, texts);
+    const domainErrorMessage = call("spulen_domain_error");
+    return {
+        programFileName,
+        separator: (localeDecimal) => call("spulen_separator", localeDecimal),
+        // The outcome of the named section's calculation: the result field's
+        // text, or the message of the error that ended it, or the domain
+        // error's message and then the result field's text.
+        calculate(name, texts, separator) {
+            const answer = call(`spulen_${name}`, ...texts, separator);
+            const text = answer.slice(1);
+            switch (answer[0]) {
+                case "R":
+                    return { result: text };
+                case "E":
+                    return { error: text };
+                case "D":
+                    return { domainError: domainErrorMessage, result: text };
+            }
+            throw new Error(`spulen_${name} answered ${JSON.stringify(answer)}`);
+        },
+    };
+}
+
+// A field may hold any text, however long: the texts go in through the
+// module's heap, and the answer is read before the next call replaces it.
+function callModule(module, name, texts) {
+    const pointers = texts.map((text) => {
+        const size = module.lengthBytesUTF8(text) + 1;
+        const pointer = module._malloc(size);
+        module.stringToUTF8(text, pointer, size);
+        return pointer;
+    });
+    try {
+        return module.UTF8ToString(module[`_${name}`](...pointers));
+    } finally {
+        pointers.forEach((pointer) => module._free(pointer));
+    }
+}
