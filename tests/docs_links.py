@@ -17,7 +17,7 @@ import sys
 # Pages that the README and docs/ link to while they are written on other
 # branches. A missing one is reported, not failed; once it exists it is
 # checked like every other page.
-PENDING = {"docs/web.md"}
+PENDING = set()
 
 FENCE = re.compile(r"^\s*(```|~~~)")
 CODE_SPAN = re.compile(r"`[^`\n]*`")
