@@ -71,7 +71,8 @@ constexpr double nearHalf = 0x1p-53 - 0x1p-63;
 {
     const double r = a * b;
     const double error = std::fma(a, b, -r);
-    near |= nearMidpoint(r, error, 1) & (std::fabs(error) != powerOfTwoBelow(r) * 0x1p-53);
+    const bool tie = std::fabs(error) == powerOfTwoBelow(r) * 0x1p-53;
+    near |= nearMidpoint(r, error, 1) & !tie;
     return r;
 }
 
