@@ -235,6 +235,36 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
         std::printf(" %s %.2e%s", names[f], worst[f], f < 5 ? "," : "\n");
 }
 
+namespace {
+
+// Both calculations check the winding alike, before the turns or the wanted
+// inductance: each row goes through both, its last field a valid count and
+// inductance (70) or neither (0).
+const Case windingFaults[] = {
+    Case{{"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{{"0", "0,5", "0,5", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{{"-0", "0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{{"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{{"16", "0", "0,5", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{{"16", "-0,5", "0,5", "70"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{{"0,5", "0,5", "0,5", "70"},
+         "",
+         "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{{"1", "2", "0", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{{"16", "16", "16", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{{"16", "0,5", "0,4999", "0"},
+         "",
+         "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
+    Case{{"16", "0,5", "0,4", "0"},
+         "",
+         "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
+    Case{{"16", "0,5", "-1", "70"},
+         "",
+         "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
+};
+
+} // namespace
+
 class RoundWireCalculation : public testing::TestWithParam<Case>
 {
 };
@@ -265,20 +295,6 @@ INSTANTIATE_TEST_SUITE_P(
              "0,038160718599942\t0,55\t50,2684913905209\t0,00441405731673036\t"
              "2,46422772467296\t519004,878111549",
              ""},
-        Case{{"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
-        Case{{"-0", "0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
-        Case{{"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-        Case{{"16", "-0,5", "0,5", "70"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-        Case{{"0,5", "0,5", "0,5", "70"},
-             "",
-             "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-        Case{{"1", "2", "0", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-        Case{{"16", "0,5", "0,4999", "0"},
-             "",
-             "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
-        Case{{"16", "0,5", "-1", "70"},
-             "",
-             "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
         Case{{"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
         Case{{"16", "0,5", "0,5", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
         // The conversions come first, in field order.
@@ -291,6 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"1e300", "1", "1e300", "2147483647"}, "", "Gleitkommaüberlauf"},
         Case{{"1e306", "1", "1", "2147483647"}, "", "Gleitkommaüberlauf"},
         Case{{"1e308", "1", "1", "1"}, "", "Gleitkommaüberlauf"}));
+
+INSTANTIATE_TEST_SUITE_P(Winding, RoundWireCalculation, testing::ValuesIn(windingFaults));
 
 class RoundWireDesign : public testing::TestWithParam<Case>
 {
@@ -318,20 +336,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"16", "0,5", "0,5", "1e30"},
              "",
              "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{{"0", "0,5", "0,5", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
-        Case{{"16", "0", "0,5", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-        Case{{"16", "16", "16", "0"},
-             "",
-             "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-        Case{{"16", "0,5", "0,4", "0"},
-             "",
-             "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
         Case{{"16", "0,5", "0,5", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
         Case{{"16", "0,5", "0,5", "-10"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
         Case{{"0", "0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
         Case{{"16", "0,5", "0,5", "1e309"}, "", "Gleitkommaüberlauf"},
         // The nearest count's wire beyond the double range.
         Case{{"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}));
+
+INSTANTIATE_TEST_SUITE_P(Winding, RoundWireDesign, testing::ValuesIn(windingFaults));
 
 namespace {
 
