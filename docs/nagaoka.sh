@@ -4,20 +4,8 @@
 # table, both limits and the design coil: docs/nagaoka.png (plotted with
 # gnuplot, installed here when missing).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${SPULEN_BUILD_DIR:-$root/build}"
+. "$(dirname "$0")/plot-setup.sh"
 out="${1:-$root/docs/nagaoka.png}"
-"$root/scripts/setup-debian.sh"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target spulen-schwingkreis-cli >/dev/null
-if ! command -v gnuplot >/dev/null; then
-    sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends gnuplot-nox
-fi
-cli=$(find "$build/cli" -name spulen-schwingkreis-cli -type f -perm -u+x | head -n 1)
-export LC_ALL=C.UTF-8
-table="$(mktemp)"
-trap 'rm -f "$table"' EXIT
 
 # 601 coils of length 1 and diameters 10^-3 to 10^3; column 3 of the output
 # is K.

@@ -5,20 +5,8 @@
 # `spulen-schwingkreis-cli stapel`: docs/round-wire.png (plotted with gnuplot,
 # installed here when missing).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${SPULEN_BUILD_DIR:-$root/build}"
+. "$(dirname "$0")/plot-setup.sh"
 out="${1:-$root/docs/round-wire.png}"
-"$root/scripts/setup-debian.sh"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target spulen-schwingkreis-cli >/dev/null
-if ! command -v gnuplot >/dev/null; then
-    sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends gnuplot-nox
-fi
-cli=$(find "$build/cli" -name spulen-schwingkreis-cli -type f -perm -u+x | head -n 1)
-export LC_ALL=C.UTF-8
-table="$(mktemp)"
-trap 'rm -f "$table"' EXIT
 
 # Even counts from 2 to 1000, so that the window's whole-millimetre length
 # N/2 is the close-wound length N times 0.5 mm; columns: N, the window's
