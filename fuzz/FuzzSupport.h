@@ -5,6 +5,8 @@
 #include "numtext/DecimalSeparator.h"
 #include "tests/DisplayGrammar.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -54,6 +56,26 @@ inline std::vector<std::string_view> fieldsOf(std::string_view rest, std::size_t
 inline std::vector<std::string_view> threeFields(std::string_view rest)
 {
     return fieldsOf(rest, 3);
+}
+
+// The input of a target with two calculations over the same fields and a
+// check of raw values: the first byte's remainder of 3 picks the first
+// calculation, the second or the raw bytes behind it; the rest of that byte
+// picks the separator. texts(fields, separator, second), raw(bytes, size).
+template <typename Texts, typename Raw>
+int textsOrRaw(const std::uint8_t* data, std::size_t size, std::size_t fieldCount, Texts texts,
+               Raw raw)
+{
+    if (size == 0)
+        return 0;
+    const unsigned mode = data[0] % 3;
+    if (mode == 2) {
+        raw(data + 1, size - 1);
+        return 0;
+    }
+    texts(fieldsOf({reinterpret_cast<const char*>(data + 1), size - 1}, fieldCount),
+          pickSeparator(data[0] / 3), mode == 1);
+    return 0;
 }
 
 } // namespace fuzz

@@ -48,22 +48,13 @@ void checkDoubles(double d, double l)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const unsigned mode = data[0] % 3;
-    if (mode == 2) {
-        if (size >= 17) {
-            double d;
-            double l;
-            std::memcpy(&d, data + 1, 8);
-            std::memcpy(&l, data + 9, 8);
-            checkDoubles(d, l);
-        }
-        return 0;
-    }
-    const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0] / 3);
-    const std::vector<std::string_view> fields =
-        fuzz::threeFields({reinterpret_cast<const char*>(data + 1), size - 1});
-    checkTexts(fields, sep, mode == 1);
-    return 0;
+    return fuzz::textsOrRaw(data, size, 3, checkTexts, [](const std::uint8_t* raw, std::size_t n) {
+        if (n < 16)
+            return;
+        double d;
+        double l;
+        std::memcpy(&d, raw, 8);
+        std::memcpy(&l, raw + 8, 8);
+        checkDoubles(d, l);
+    });
 }

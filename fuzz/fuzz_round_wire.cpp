@@ -63,26 +63,17 @@ void checkDoubles(double diameter, double wire, double pitch, std::int32_t turns
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const unsigned mode = data[0] % 3;
-    if (mode == 2) {
-        if (size >= 29) {
-            double diameter;
-            double wire;
-            double pitch;
-            std::int32_t turns;
-            std::memcpy(&diameter, data + 1, 8);
-            std::memcpy(&wire, data + 9, 8);
-            std::memcpy(&pitch, data + 17, 8);
-            std::memcpy(&turns, data + 25, 4);
-            checkDoubles(diameter, wire, pitch, turns);
-        }
-        return 0;
-    }
-    const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0] / 3);
-    const std::vector<std::string_view> fields =
-        fuzz::fieldsOf({reinterpret_cast<const char*>(data + 1), size - 1}, 4);
-    checkTexts(fields, sep, mode == 1);
-    return 0;
+    return fuzz::textsOrRaw(data, size, 4, checkTexts, [](const std::uint8_t* raw, std::size_t n) {
+        if (n < 28)
+            return;
+        double diameter;
+        double wire;
+        double pitch;
+        std::int32_t turns;
+        std::memcpy(&diameter, raw, 8);
+        std::memcpy(&wire, raw + 8, 8);
+        std::memcpy(&pitch, raw + 16, 8);
+        std::memcpy(&turns, raw + 24, 4);
+        checkDoubles(diameter, wire, pitch, turns);
+    });
 }
