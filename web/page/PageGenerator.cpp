@@ -205,7 +205,7 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
     return out + "</section>\n";
 }
 
-// The coil of round wire: one row a field (the field, its caption, its
+// The coil of round wire: one row a field (the field, its caption and its
 // unit), each calculation a column of its inputs of its own, its button and
 // its results.
 std::string wireField(const design::wire::Field& f, bool result)
@@ -214,10 +214,11 @@ std::string wireField(const design::wire::Field& f, bool result)
     std::string out = "<div class=\"row\"><input type=\"text\" id=\"" + id + "\" value=\"" +
                       escaped(f.text) + "\"" + (result ? " readonly" : "") +
                       " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
-    out += "<label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
+    // Caption and unit flow as one text, wrapping together on a phone.
+    out += "<span class=\"caption\"><label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
     if (!f.unit.empty())
-        out += "<label for=\"" + id + "\" class=\"unit\">" + escaped(f.unit) + "</label>";
-    return out + "</div>\n";
+        out += " <label for=\"" + id + "\" class=\"unit\">" + escaped(f.unit) + "</label>";
+    return out + "</span></div>\n";
 }
 
 std::string wireSectionHtml()
