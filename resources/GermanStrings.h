@@ -67,6 +67,23 @@ inline constexpr GermanString WindowNotCreated{0, "Das Fenster kann nicht angele
 // The web page, when the browser cannot load its calculating module.
 inline constexpr GermanString WebCoreNotLoaded{0, "Das Rechenwerk der Seite ließ sich nicht laden"};
 
+// The web page's third section, the coil of round wire (its design table
+// is web/page/WireSectionDesign.h).
+inline constexpr std::string_view WireHeading = "Spule aus Draht";
+inline constexpr std::string_view WireDiameter = "mittlerer Durchmesser";
+inline constexpr std::string_view WireThickness = "Drahtdurchmesser blank";
+inline constexpr std::string_view WirePitch = "Steigung";
+inline constexpr std::string_view WireTurns = "Anzahl Windungen";
+inline constexpr std::string_view WireInductance = "Induktivität";
+inline constexpr std::string_view WireCoilLength = "Spulenlänge";
+inline constexpr std::string_view WireLength = "Drahtlänge";
+inline constexpr std::string_view WireResistance = "Widerstand";
+inline constexpr std::string_view WireCapacitance = "Eigenkapazität";
+inline constexpr std::string_view WireResonance = "Eigenresonanz";
+inline constexpr std::string_view WireWanted = "gewünschte Induktivität";
+inline constexpr std::string_view WireCalculate = "Berechnen";
+inline constexpr std::string_view WireDesignCalculate = "Windungen berechnen";
+
 // The run-time math library's wording, not German: it is what the square
 // root's domain error has always said.
 inline constexpr std::string_view MathErrorPattern = "%s: %s error";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of the web page in headless Chromium: at a desktop width after
-# both calculations with the design values (docs/screenshot-web.png), and
+# every calculation with the design values (docs/screenshot-web.png), and
 # as a phone of 360 x 640 CSS pixels shows it, the whole page
 # (docs/screenshot-web-phone.png). Builds the web side first.
 set -euo pipefail
@@ -31,7 +31,8 @@ server = browser.serve.serve(browser.site_folder())
 b = browser.Browser()
 try:
     b.open(server.url)
-    for button, field in (("Button1", "EdIndukt"), ("Button2", "EdFrequenz")):
+    for button, field in (("Button1", "EdIndukt"), ("Button2", "EdFrequenz"),
+                          ("Button3", "EdDrIndukt"), ("Button4", "EdEnWindung")):
         b.driver.find_element("id", button).click()
         b.wait_until(f"return document.getElementById('{field}').value !== ''")
     # The focus where the last click left it, as in the window's picture.

@@ -9,11 +9,11 @@
 //
 // The program needs only the core and the C library: a platform joins by
 // building it and running it there (under Wine, qemu or Node).
+#include "arith/BitCast.h"
 #include "calc/Nagaoka.h"
 #include "calc/RoundWire.h"
 #include "errors/Exception.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -87,7 +87,7 @@ public:
     void bits(double x)
     {
         char digits[16];
-        const auto value = std::bit_cast<std::uint64_t>(x);
+        const auto value = arith::bitCast<std::uint64_t>(x);
         const char* end = std::to_chars(digits, digits + 16, value, 16).ptr;
         m_text += ' ';
         m_text.append(static_cast<std::size_t>(16 - (end - digits)), '0');

@@ -22,6 +22,11 @@ import browser
 APPLICATION_TITLE = "Spulen und Schwingkreis"
 COIL = ("EdDurchm", "EdLaenge", "EdWindung")
 RESONANCE = ("EdInduktiv", "EdKapaz")
+WIRE = ("EdDrDurchm", "EdDraht", "EdSteigung", "EdDrWindung")
+WIRE_DESIGN = ("EdDrDurchm", "EdDraht", "EdSteigung", "EdSollIndukt")
+WIRE_RESULTS = ("EdDrIndukt", "EdDrLaenge", "EdDrahtlaenge", "EdWiderstand", "EdEigenkapaz",
+                "EdEigenres")
+WIRE_DESIGN_RESULTS = ("EdEnWindung", "EdEnLaenge", "EdEnIndukt", "EdEnDrahtlaenge")
 TAB_ORDER = ("EdDurchm", "EdLaenge", "EdWindung", "EdIndukt", "Button1",
              "EdInduktiv", "EdKapaz", "EdFrequenz", "Button2")
 
@@ -151,13 +156,16 @@ class DesignTest(PageTest):
                 self.assertEqual(got, [tag, text, read_only, labels, True])
 
     def test_sections_side_by_side(self):
-        left, right = self.driver.execute_script("""
+        left, right, wire = self.driver.execute_script("""
             return Array.from(document.querySelectorAll("section"), (s) => {
                 const r = s.getBoundingClientRect();
-                return {left: r.left, right: r.right, top: r.top};
+                return {left: r.left, right: r.right, top: r.top, bottom: r.bottom};
             });""")
         self.assertGreater(right["left"], left["right"])
         self.assertEqual(right["top"], left["top"])
+        # The coil of round wire below both, across both columns.
+        self.assertGreaterEqual(wire["top"], max(left["bottom"], right["bottom"]))
+        self.assertEqual((wire["left"], wire["right"]), (left["left"], right["right"]))
         # The result rows and the buttons line up, as in the window.
         rows = self.driver.execute_script("""
             return ["EdIndukt", "EdFrequenz", "Button1", "Button2"].map(
@@ -302,6 +310,109 @@ class ErrorTest(PageTest):
         self.browser.wait_until("return !document.getElementById('MessageBox').open")
         self.assertEqual(self.state()["focus"], "Button2")
         self.assertEqual(self.value("EdFrequenz"), "11889,158")
+
+
+class WireTest(PageTest):
+    """The page's third section, the coil of round wire: the command-line
+    tool's drahtspule and drahtspule-entwurf, its digits and messages."""
+
+    # The tool's lines for the design coil (tests/test_cli.cpp holds the
+    # Linux tool to them).
+    COIL = ("28,7918855115961", "35", "3518,75784343374", "0,30898080238668", "0,814185310434175",
+            "32871,797055534")
+    DESIGN = ("30", "15", "9,95982825690398", "1508,03907575732")
+
+    # the button, the field texts, the box's text: conversions first in field
+    # order, then the checks in their order
+    ERRORS = [
+        ("Button3", ("0", "abc", "0,5", "70"), "'abc' ist kein gültiger Gleitkommawert."),
+        ("Button3", ("0", "0", "0", "7,5"), "'7,5' ist kein gültiger Integerwert."),
+        ("Button3", ("0", "0", "0", "0"), "Der Durchmesser muss größer als 0 sein."),
+        ("Button3", ("16", "-0,5", "0", "0"), "Der Drahtdurchmesser muss größer als 0 sein."),
+        ("Button3", ("0,5", "0,5", "0", "0"),
+         "Der Durchmesser muss größer als der Drahtdurchmesser sein."),
+        ("Button3", ("16", "0,5", "0,4999", "0"),
+         "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein."),
+        ("Button3", ("16", "0,5", "0,5", "0"), "Die Windungszahl muss mindestens 1 sein."),
+        ("Button3", ("1e308", "1", "1", "1"), "Gleitkommaüberlauf."),
+        ("Button4", ("16", "0,5", "0,5", "0"),
+         "Die gewünschte Induktivität muss größer als 0 sein."),
+        ("Button4", ("16", "0,5", "0,5", "1e30"),
+         "Für diese Induktivität sind mehr als 2147483647 Windungen nötig."),
+    ]
+
+    def test_design_values_and_labels(self):
+        self.assertEqual(self.element("LabelDraht").text, "Spule aus Draht")
+        got = self.driver.execute_script("""
+            return arguments[0].map((id) => {
+                const e = document.getElementById(id);
+                return [e.value, e.readOnly, Array.from(e.labels, (l) => l.textContent)];
+            });""", WIRE + ("EdSollIndukt",) + WIRE_RESULTS + WIRE_DESIGN_RESULTS)
+        self.assertEqual(got, [
+            ["16", False, ["mittlerer Durchmesser", "mm"]],
+            ["0,5", False, ["Drahtdurchmesser blank", "mm"]],
+            ["0,5", False, ["Steigung", "mm"]],
+            ["70", False, ["Anzahl Windungen"]],
+            ["10", False, ["gewünschte Induktivität", "µH"]],
+            ["", True, ["Induktivität", "µH"]],
+            ["", True, ["Spulenlänge", "mm"]],
+            ["", True, ["Drahtlänge", "mm"]],
+            ["", True, ["Widerstand", "Ω"]],
+            ["", True, ["Eigenkapazität", "pF"]],
+            ["", True, ["Eigenresonanz", "kHz"]],
+            ["", True, ["Anzahl Windungen"]],
+            ["", True, ["Spulenlänge", "mm"]],
+            ["", True, ["Induktivität", "µH"]],
+            ["", True, ["Drahtlänge", "mm"]],
+        ])
+        self.assertEqual([self.element(b).text for b in ("Button3", "Button4")],
+                         ["Berechnen", "Windungen berechnen"])
+
+    def results(self, fields):
+        return tuple(self.value(f) for f in fields)
+
+    def test_both_calculations_by_click_and_keys(self):
+        # The coil by a click on its button.
+        state = self.click("Button3")
+        self.assertFalse(state["boxOpen"])
+        self.assertEqual(self.results(WIRE_RESULTS), self.COIL)
+        self.assertEqual(state["announcement"],
+                         "Induktivität 28,7918855115961 µH, Spulenlänge 35 mm, "
+                         "Drahtlänge 3518,75784343374 mm, Widerstand 0,30898080238668 Ω, "
+                         "Eigenkapazität 0,814185310434175 pF, Eigenresonanz 32871,797055534 kHz")
+        # Its design by the keyboard: the tab order goes on from the window's
+        # last control into this section, through the coil's results to the
+        # wanted inductance and its button.
+        self.click("Button2")
+        order = WIRE + ("Button3",) + WIRE_RESULTS + ("EdSollIndukt", "Button4")
+        for id in order:
+            self.keys(Keys.TAB)
+            self.assertEqual(self.state()["focus"], id)
+        state = self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual(self.results(WIRE_DESIGN_RESULTS), self.DESIGN)
+        self.assertEqual(state["announcement"],
+                         "Anzahl Windungen 30, Spulenlänge 15 mm, Induktivität 9,95982825690398 µH, "
+                         "Drahtlänge 1508,03907575732 mm")
+        # The shared fields: another wire changes both calculations.
+        self.fill(WIRE_DESIGN, ("16", "0,5", "0,55", "10"))
+        self.click("Button4")
+        self.assertEqual(self.results(WIRE_DESIGN_RESULTS),
+                         ("32", "17,6", "10,1723855393779", "1608,59172449667"))
+
+    def test_errors_in_their_order(self):
+        self.click("Button3")
+        self.click("Button4")
+        shown = self.results(WIRE_RESULTS + WIRE_DESIGN_RESULTS)
+        for button, texts, message in self.ERRORS:
+            with self.subTest(message):
+                self.fill(WIRE if button == "Button3" else WIRE_DESIGN, texts)
+                state = self.click(button)
+                self.assertEqual((state["boxOpen"], state["modal"], state["caption"],
+                                  state["text"], state["focus"]),
+                                 (True, True, APPLICATION_TITLE, message, "MessageBoxOK"))
+                self.close_box()
+                self.assertEqual(self.state()["focus"], button)
+                self.assertEqual(self.results(WIRE_RESULTS + WIRE_DESIGN_RESULTS), shown)
 
 
 class KeyboardTest(PageTest):
@@ -508,6 +619,7 @@ class PhoneTest(PageTest):
                 viewport: document.documentElement.clientWidth,
                 scrollWidth: document.documentElement.scrollWidth,
                 firstBottom: sections[0].bottom, secondTop: sections[1].top,
+                secondBottom: sections[1].bottom, thirdTop: sections[2].top,
                 controls: Array.from(document.querySelectorAll("input, button, label, h1, h2, p"),
                     (e) => ({id: e.id || e.tagName, left: box(e).left, right: box(e).right,
                              width: box(e).width, height: box(e).height,
@@ -516,6 +628,7 @@ class PhoneTest(PageTest):
         self.assertEqual(layout["viewport"], 360)
         self.assertLessEqual(layout["scrollWidth"], layout["viewport"])
         self.assertGreaterEqual(layout["secondTop"], layout["firstBottom"])
+        self.assertGreaterEqual(layout["thirdTop"], layout["secondBottom"])
         for c in layout["controls"]:
             if c["width"] == 0:
                 continue  # the closed box

@@ -8,9 +8,14 @@
 // section lacks is kept as a gap, so that the rows of both sections line up
 // as in the window. Inside a row the controls follow their design left.
 // Document order is the tab order, which the design table checks below.
+//
+// A third section, the coil of round wire, is the page's own (the window has
+// no such calculation): its table is WireSectionDesign.h. It follows the
+// window's sections in document and tab order.
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/design/Form1Design.h"
+#include "web/page/WireSectionDesign.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,8 +27,8 @@
 
 namespace {
 
-// The calculations that the page's sections call, by heading. The name is the
-// module's function suffix and the command-line tool's subcommand.
+// The calculations that the window's sections call, by heading. The name is
+// the module's function suffix and the command-line tool's subcommand.
 struct Section
 {
     const design::Control* heading;
@@ -118,6 +123,35 @@ const Section& sectionOf(const design::Control& c)
     return *found;
 }
 
+// What a button calculates: the module's function and the ids of the fields
+// it reads and writes, in the function's order. The page's script reads
+// these and knows no calculation by name.
+std::string calculationAttributes(std::string_view name,
+                                  const std::vector<std::string_view>& inputs,
+                                  const std::vector<std::string_view>& results)
+{
+    const auto joined = [](const std::vector<std::string_view>& ids) {
+        std::string out;
+        for (std::string_view id : ids)
+            out += (out.empty() ? "" : " ") + escaped(id);
+        return out;
+    };
+    return " data-calculation=\"" + escaped(name) + "\" data-inputs=\"" + joined(inputs) +
+           "\" data-results=\"" + joined(results) + "\"";
+}
+
+// A window section's button: its section's fields in tab order, the
+// read-only one the result.
+std::string windowCalculation(const design::Control& button)
+{
+    const Section& section = sectionOf(button);
+    std::vector<std::string_view> inputs, results;
+    for (const design::Control* c : design::tabOrder())
+        if (c->kind == design::Kind::Edit && &sectionOf(*c) == &section)
+            (c->readOnly ? results : inputs).push_back(c->name);
+    return calculationAttributes(section.calculation, inputs, results);
+}
+
 std::string control(const design::Control& c)
 {
     const std::string id = escaped(c.name);
@@ -127,8 +161,8 @@ std::string control(const design::Control& c)
                (c.readOnly ? " readonly" : "") +
                " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
     case design::Kind::Button:
-        return "<button type=\"button\" id=\"" + id + "\">" + escaped(plainCaption(c)) +
-               "</button>";
+        return "<button type=\"button\" id=\"" + id + "\"" + windowCalculation(c) + ">" +
+               escaped(plainCaption(c)) + "</button>";
     case design::Kind::Label: {
         const design::Caption* caption = captionOf(c);
         if (!caption) {
@@ -146,8 +180,7 @@ std::string control(const design::Control& c)
 
 std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
 {
-    std::string out = "<section aria-labelledby=\"" + escaped(section.heading->name) +
-                      "\" data-calculation=\"" + escaped(section.calculation) + "\">\n";
+    std::string out = "<section aria-labelledby=\"" + escaped(section.heading->name) + "\">\n";
     out += "<h2 id=\"" + escaped(section.heading->name) + "\">" + escaped(section.heading->text) +
            "</h2>\n";
     for (int top : rowTops) {
@@ -167,6 +200,53 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
         out += "<div class=\"row\">";
         for (const design::Control* c : row)
             out += control(*c);
+        out += "</div>\n";
+    }
+    return out + "</section>\n";
+}
+
+// The coil of round wire: one row a field (the field, its caption and its
+// unit), each calculation a column of its inputs of its own, its button and
+// its results.
+std::string wireField(const design::wire::Field& f, bool result)
+{
+    const std::string id = escaped(f.name);
+    std::string out = "<div class=\"row\"><input type=\"text\" id=\"" + id + "\" value=\"" +
+                      escaped(f.text) + "\"" + (result ? " readonly" : "") +
+                      " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+    // Caption and unit flow as one text, wrapping together on a phone.
+    out += "<span class=\"caption\"><label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
+    if (!f.unit.empty())
+        out += " <label for=\"" + id + "\" class=\"unit\">" + escaped(f.unit) + "</label>";
+    return out + "</span></div>\n";
+}
+
+std::string wireSectionHtml()
+{
+    namespace wire = design::wire;
+    std::string out = "<section class=\"wide\" aria-labelledby=\"" + escaped(wire::headingName) +
+                      "\">\n<h2 id=\"" + escaped(wire::headingName) + "\">" +
+                      escaped(strings::WireHeading) + "</h2>\n";
+    std::vector<const wire::Field*> shown;
+    for (const wire::Calculation& calc : wire::calculations) {
+        std::vector<std::string_view> inputs, results;
+        for (const wire::Field* f : calc.inputs)
+            inputs.push_back(f->name);
+        for (const wire::Field* f : calc.results)
+            if (f)
+                results.push_back(f->name);
+        out += "<div class=\"part\">\n";
+        for (const wire::Field* f : calc.inputs)
+            if (std::find(shown.begin(), shown.end(), f) == shown.end()) {
+                shown.push_back(f);
+                out += wireField(*f, false);
+            }
+        out += "<div class=\"row\"><button type=\"button\" id=\"" + escaped(calc.button) + "\"" +
+               calculationAttributes(calc.name, inputs, results) + ">" + escaped(calc.caption) +
+               "</button></div>\n";
+        for (const wire::Field* f : calc.results)
+            if (f)
+                out += wireField(*f, true);
         out += "</div>\n";
     }
     return out + "</section>\n";
@@ -206,6 +286,7 @@ std::string page(const std::vector<std::string>& moduleFiles)
     std::string body;
     for (const Section& s : sections)
         body += sectionHtml(s, rowTops);
+    body += wireSectionHtml();
 
     std::string out;
     out += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";

@@ -49,19 +49,26 @@ function showMessageBox(caption, text) {
 
 document.getElementById("MessageBoxOK").addEventListener("click", () => messageBox.close());
 
-// A result is read out with the labels of its field: caption, value, unit.
-function announce(field) {
-    const [caption, ...units] = Array.from(field.labels, (label) => label.textContent);
-    announcement.textContent = [caption, field.value, ...units].join(" ");
+// A result is read out with the labels of its field: caption, value, unit;
+// several results one after the other.
+function announce(fields) {
+    announcement.textContent = fields
+        .map((field) => {
+            const [caption, ...units] = Array.from(field.labels, (label) => label.textContent);
+            return [caption, field.value, ...units].join(" ");
+        })
+        .join(", ");
 }
 
-// A section of the page is data: its calculation's name, its input fields
-// in field order, its read-only result field and its button.
-function wire(section) {
-    const inputs = Array.from(section.querySelectorAll("input:not([readonly])"));
-    const result = section.querySelector("input[readonly]");
-    const button = section.querySelector("button");
-    const name = section.dataset.calculation;
+const fieldsOf = (ids) => ids.split(" ").filter(Boolean).map((id) => document.getElementById(id));
+
+// A calculation of the page is data on its button: its name, the fields it
+// reads in their order and the fields its results (separated by TABs) go
+// into.
+function wire(button) {
+    const inputs = fieldsOf(button.dataset.inputs);
+    const results = fieldsOf(button.dataset.results);
+    const name = button.dataset.calculation;
     const calculate = async () => {
         let calculator;
         try {
@@ -80,8 +87,10 @@ function wire(section) {
             await showMessageBox(applicationTitle, outcome.error);
             return;
         }
-        result.value = outcome.result;
-        announce(result);
+        outcome.result.split("\t").forEach((text, i) => {
+            results[i].value = text;
+        });
+        announce(results);
     };
     // One click runs to its end before the next starts, as in the window.
     button.addEventListener("click", () => {
@@ -91,7 +100,7 @@ function wire(section) {
 
 let clicks = Promise.resolve();
 
-document.querySelectorAll("section[data-calculation]").forEach(wire);
+document.querySelectorAll("button[data-calculation]").forEach(wire);
 
 // The first control in tab order, which is document order, has the focus
 // when the page opens, its text selected, so that typing replaces it, as in
