@@ -280,9 +280,11 @@ std::string earlyCompilation(const std::vector<std::string>& moduleFiles)
     std::string out;
     for (const std::string& file : moduleFiles)
         if (file.ends_with(".wasm"))
-            // A file that does not come is reported by core.js, not here.
-            out += "<script>self.spulenCompilation=WebAssembly.compileStreaming(fetch(" +
-                   jsonString(file) + "));spulenCompilation.catch(()=>{})</script>\n";
+            // A file that does not come, or a browser without WebAssembly, is
+            // reported by core.js, not here.
+            out += "<script>if(self.WebAssembly){self.spulenCompilation="
+                   "WebAssembly.compileStreaming(fetch(" +
+                   jsonString(file) + "));spulenCompilation.catch(()=>{})}</script>\n";
     return out;
 }
 

@@ -18,10 +18,12 @@ export function loadCore() {
     });
     failure.catch(() => {});
     // Compiled from the first byte on, on the browser's own threads: started
-    // by the page's head before the style sheet (index.html), else here.
+    // by the page's head before the style sheet (index.html), else here, as
+    // a promise even where WebAssembly is missing.
     const compiled =
         self.spulenCompilation ??
-        WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url)));
+        (async () =>
+            WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url))))();
     compiled.catch(fail);
     const instantiateWasm = (imports, receiveInstance) => {
         compiled
