@@ -1,9 +1,9 @@
+#include "arith/BitCast.h"
 #include "arith/NaturalLog.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -61,7 +61,7 @@ TEST(NaturalLog, WithinOneUnitInTheLastPlace)
         double x;
         switch (i % 4) {
         case 0: // any positive finite double
-            x = std::bit_cast<double>(rng() % 0x7FF0000000000000ull);
+            x = arith::bitCast<double>(rng() % 0x7FF0000000000000ull);
             break;
         case 1: // next to 1
             x = 1 + std::ldexp(static_cast<double>(static_cast<std::int64_t>(rng() >> 40) -
