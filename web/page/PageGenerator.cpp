@@ -260,17 +260,31 @@ constexpr std::string_view stopIcon =
     "stroke-linecap=\"round\"/></svg>";
 
 // The module's files are fetched at once, beside the style sheet, rather
-// than one after the other as each script finds the next.
+// than one after the other as each script finds the next. The WebAssembly
+// file is not only fetched but compiled from its first byte on, by a script
+// that stands before the style sheet (a script after it would wait for it):
+// the compilation runs on the browser's own threads while the style sheet
+// and the page's scripts arrive and the page is parsed. core.js takes it
+// from there (spulenCompilation), or starts it itself where it is missing.
 std::string preloads(const std::vector<std::string>& moduleFiles)
 {
     std::string out;
-    for (const std::string& file : moduleFiles) {
+    for (const std::string& file : moduleFiles)
         if (file.ends_with(".js"))
             out += "<link rel=\"modulepreload\" href=\"" + escaped(file) + "\">\n";
-        else if (file.ends_with(".wasm"))
-            out += "<link rel=\"preload\" href=\"" + escaped(file) +
-                   "\" as=\"fetch\" type=\"application/wasm\" crossorigin>\n";
-    }
+    return out;
+}
+
+std::string earlyCompilation(const std::vector<std::string>& moduleFiles)
+{
+    std::string out;
+    for (const std::string& file : moduleFiles)
+        if (file.ends_with(".wasm"))
+            // A file that does not come, or a browser without WebAssembly, is
+            // reported by core.js, not here.
+            out += "<script>if(self.WebAssembly){self.spulenCompilation="
+                   "WebAssembly.compileStreaming(fetch(" +
+                   jsonString(file) + "));spulenCompilation.catch(()=>{})}</script>\n";
     return out;
 }
 
@@ -296,6 +310,7 @@ std::string page(const std::vector<std::string>& moduleFiles)
     out += "<meta name=\"color-scheme\" content=\"light dark\">\n";
     out += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
     out += "<link rel=\"icon\" href=\"MAINICON.png\" type=\"image/png\" sizes=\"32x32\">\n";
+    out += earlyCompilation(moduleFiles);
     out += "<link rel=\"stylesheet\" href=\"page.css\">\n";
     // The design's fonts; the style sheet falls back from them.
     out += "<style>:root{--window-font:" + jsonString(design::windowFontFace) +

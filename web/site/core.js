@@ -1,7 +1,11 @@
 // The page's one door to the module: it loads it, hands it the fields'
 // texts and turns its answers into outcomes. It knows the shape of an
 // answer, not what the answer means.
-const loaderFile = "./spulen.js";
+// The loader is part of the page's script: imported later, it would cost
+// the page one more turn of the browser's event loop before its first
+// calculation. A site without it runs no script of the page at all.
+import createSpulenModule from "./spulen.js";
+
 // The program file: the run-time library in it shows the domain-error box.
 const programFileName = "spulen.wasm";
 
@@ -13,9 +17,13 @@ export function loadCore() {
         fail = reject;
     });
     failure.catch(() => {});
-    // Compiled from the first byte on, on the browser's own threads, while
-    // the page's script and the loader are still being read.
-    const compiled = WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url)));
+    // Compiled from the first byte on, on the browser's own threads: started
+    // by the page's head before the style sheet (index.html), else here, as
+    // a promise even where WebAssembly is missing.
+    const compiled =
+        self.spulenCompilation ??
+        (async () =>
+            WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url))))();
     compiled.catch(fail);
     const instantiateWasm = (imports, receiveInstance) => {
         compiled
@@ -27,11 +35,7 @@ export function loadCore() {
             .catch(fail);
         return {};
     };
-    return import(loaderFile)
-        .then(({ default: createSpulenModule }) =>
-            Promise.race([failure, createSpulenModule({ instantiateWasm })]),
-        )
-        .then(door);
+    return Promise.race([failure, createSpulenModule({ instantiateWasm })]).then(door);
 }
 
 function door(module) {
