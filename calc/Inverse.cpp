@@ -3,6 +3,7 @@
 #include "arith/CheckedArithmetic.h"
 #include "calc/Coil.h"
 #include "calc/Resonance.h"
+#include "calc/Refuse.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/NarrowedRealEntry.h"
@@ -18,11 +19,6 @@ using arith::Extended;
 using numtext::narrowedRealEntry;
 
 constexpr std::int64_t beyondRange = std::int64_t{1} << 31;
-
-[[noreturn]] void noAnswer(const strings::GermanString& why)
-{
-    throw EArgumentError(std::string(why.text));
-}
 
 // n enters the coil formula only squared, so -2^31 stands for 2^31 turns
 // with exactly the same roundings: the one count just beyond the range can
@@ -59,11 +55,11 @@ numtext::DisplayText partnerCalculation(std::string_view given, std::string_view
 Turns nearestTurns(std::int32_t d, std::int32_t l, double wanted)
 {
     if (d == 0)
-        noAnswer(strings::TurnsWithoutDiameter);
+        refuse(strings::TurnsWithoutDiameter);
     if (l <= 0)
-        noAnswer(strings::LengthNotPositive);
+        refuse(strings::LengthNotPositive);
     if (!(wanted > 0))
-        noAnswer(strings::TurnsWithoutInductance);
+        refuse(strings::TurnsWithoutInductance);
 
     // n = sqrt(1000 l L) / |d| is only the start of the search: the roundings
     // of the coil formula decide which count is nearest. The formula grows
@@ -84,7 +80,7 @@ Turns nearestTurns(std::int32_t d, std::int32_t l, double wanted)
     double inductance = low;
     if (low < wanted) {
         if (lo == beyondRange)
-            noAnswer(strings::TurnsBeyondInteger);
+            refuse(strings::TurnsBeyondInteger);
         const double high = inductanceOf(d, l, lo + 1);
         // wanted - low against high - wanted, as 2 wanted against low + high:
         // neighbouring counts differ by at most a factor of 4, so the sum of
@@ -95,7 +91,7 @@ Turns nearestTurns(std::int32_t d, std::int32_t l, double wanted)
         }
     }
     if (n == beyondRange)
-        noAnswer(strings::TurnsBeyondInteger);
+        refuse(strings::TurnsBeyondInteger);
     return {static_cast<std::int32_t>(n), inductance};
 }
 

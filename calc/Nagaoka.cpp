@@ -2,6 +2,7 @@
 
 #include "arith/NaturalLog.h"
 #include "calc/NearestCount.h"
+#include "calc/Refuse.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/NarrowedRealEntry.h"
@@ -183,24 +184,12 @@ Shape shapeOf(double d, double l)
     return {flat.coefficient, microhenryPerMillimetre * flat.widened * dm, a};
 }
 
-[[noreturn]] void noAnswer(const strings::GermanString& why)
-{
-    throw EArgumentError(std::string(why.text));
-}
-
 void checkDimensions(double d, double l)
 {
     if (!(d > 0))
-        noAnswer(strings::DiameterNotPositive);
+        refuse(strings::DiameterNotPositive);
     if (!(l > 0))
-        noAnswer(strings::LengthNotPositive);
-}
-
-double finite(double inductance)
-{
-    if (std::isinf(inductance))
-        throw EOverflow();
-    return inductance;
+        refuse(strings::LengthNotPositive);
 }
 
 } // namespace
@@ -220,7 +209,7 @@ NagaokaCoil nagaokaCoil(double d, double l, std::int32_t n)
 {
     checkDimensions(d, l);
     if (n < 1)
-        noAnswer(strings::TurnsBelowOne);
+        refuse(strings::TurnsBelowOne);
     const Shape shape = shapeOf(d, l);
     return {finite(shape.inductance(n)), shape.coefficient};
 }
@@ -229,7 +218,7 @@ Turns nearestNagaokaTurns(double d, double l, double wanted)
 {
     checkDimensions(d, l);
     if (!(wanted > 0))
-        noAnswer(strings::TurnsWithoutInductance);
+        refuse(strings::TurnsWithoutInductance);
     // One turn stays inside the double range: (d/l) K never exceeds about
     // 927, so L(1) <= 0.92 d.
     const Shape shape = shapeOf(d, l);

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "calc/Inverse.h"
-#include "errors/Exception.h"
-#include "resources/GermanStrings.h"
+#include "calc/Refuse.h"
 
 #include <cstdint>
 #include <string>
@@ -53,7 +52,7 @@ template <typename ValueOf> Turns nearestCount(const ValueOf& valueOf, double wa
     double value = low;
     if (low < wanted) {
         if (lo == beyondRange)
-            throw EArgumentError(std::string(strings::TurnsBeyondInteger.text));
+            refuse(strings::TurnsBeyondInteger);
         const double high = valueOf(lo + 1); // may be infinite: never nearer
         if (nearerDifference(high, wanted, wanted, low)) {
             n = lo + 1;
@@ -61,7 +60,7 @@ template <typename ValueOf> Turns nearestCount(const ValueOf& valueOf, double wa
         }
     }
     if (n == beyondRange)
-        throw EArgumentError(std::string(strings::TurnsBeyondInteger.text));
+        refuse(strings::TurnsBeyondInteger);
     return {static_cast<std::int32_t>(n), value};
 }
 

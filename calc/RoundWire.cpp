@@ -3,6 +3,7 @@
 #include "arith/NaturalLog.h"
 #include "calc/Nagaoka.h"
 #include "calc/NearestCount.h"
+#include "calc/Refuse.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/NarrowedRealEntry.h"
@@ -31,18 +32,6 @@ constexpr double ohmsPerMillimetre = 2.19524059437097e-05;
 // 10^6 / (2 pi): kilohertz from microhenry and picofarad.
 constexpr double kilohertzPerRoot = 159154.94309189534;
 
-[[noreturn]] void noAnswer(const strings::GermanString& why)
-{
-    throw EArgumentError(std::string(why.text));
-}
-
-double finite(double figure)
-{
-    if (std::isinf(figure))
-        throw EOverflow();
-    return figure;
-}
-
 // What the turns do not change.
 struct Winding
 {
@@ -54,13 +43,13 @@ struct Winding
 Winding windingOf(double diameter, double wire, double pitch)
 {
     if (!(diameter > 0))
-        noAnswer(strings::DiameterNotPositive);
+        refuse(strings::DiameterNotPositive);
     if (!(wire > 0))
-        noAnswer(strings::WireNotPositive);
+        refuse(strings::WireNotPositive);
     if (!(diameter > wire))
-        noAnswer(strings::DiameterNotAboveWire);
+        refuse(strings::DiameterNotAboveWire);
     if (!(pitch >= wire))
-        noAnswer(strings::PitchBelowWire);
+        refuse(strings::PitchBelowWire);
     return {diameter, pitch, rosaSelfCorrection(pitch, wire)};
 }
 
@@ -172,7 +161,7 @@ RoundWireCoil roundWireCoil(double diameter, double wire, double pitch, std::int
 {
     const Winding w = windingOf(diameter, wire, pitch);
     if (turns < 1)
-        noAnswer(strings::TurnsBelowOne);
+        refuse(strings::TurnsBelowOne);
     const double length = finite(turns * pitch);
     const double inductance = finite(inductanceOf(w, turns));
     const double wireLength = finite(wireLengthOf(diameter, pitch, turns));
@@ -186,7 +175,7 @@ RoundWireDesign roundWireDesign(double diameter, double wire, double pitch, doub
 {
     const Winding w = windingOf(diameter, wire, pitch);
     if (!(wanted > 0))
-        noAnswer(strings::TurnsWithoutInductance);
+        refuse(strings::TurnsWithoutInductance);
     const Turns t = nearestCount([&w](std::int64_t n) { return inductanceOf(w, n); }, wanted);
     const double length = finite(t.count * pitch);
     const double inductance = finite(t.inductance);
