@@ -58,7 +58,8 @@ void PrintTo(const LineCase& c, std::ostream* out)
 }
 
 class CatalogueLine : public testing::TestWithParam<LineCase>
-{};
+{
+};
 
 // Every calculation once, so that a new one without a row here is seen by
 // EveryCalculationHasARow.
@@ -72,8 +73,11 @@ const LineCase lineCases[] = {
     {"windungen-nagaoka", {"16", "35", "35,84"}, "77\t35,5874037672168"},
     {"drahtspule",
      {"16", "0,5", "0,5", "70"},
-     "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,814185310434175\t32871,797055534"},
-    {"drahtspule-entwurf", {"16", "0,5", "0,5", "10"}, "30\t15\t9,95982825690398\t1508,03907575732"},
+     "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,814185310434175\t32871,"
+     "797055534"},
+    {"drahtspule-entwurf",
+     {"16", "0,5", "0,5", "10"},
+     "30\t15\t9,95982825690398\t1508,03907575732"},
 };
 
 TEST_P(CatalogueLine, IsTheToolsLine)

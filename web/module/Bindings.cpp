@@ -63,12 +63,12 @@ const char* spulen_separator(const char* localeDecimal)
     });
 }
 
-const char* spulen_calculate(const char* name, const char* texts, int count,
-                             const char* separator)
+const char* spulen_calculate(const char* name, const char* texts, int count, const char* separator)
 {
     return answerFrom([&] {
         const calc::Calculation* calculation = calc::findCalculation(textOf(name));
-        if (!calculation || count < 0 || static_cast<std::size_t>(count) != calculation->fields.size())
+        if (!calculation || count < 0 ||
+            static_cast<std::size_t>(count) != calculation->fields.size())
             return answerOf(unknown, "");
         std::string_view fields[calc::maxFieldCount];
         for (int i = 0; i < count; ++i) {
