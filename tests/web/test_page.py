@@ -12,6 +12,7 @@ import re
 import shutil
 import socket
 import tempfile
+import time
 import unittest
 
 from selenium.common.exceptions import ElementClickInterceptedException
@@ -734,6 +735,13 @@ class PhoneTest(PageTest):
                 self.assertLessEqual(c["right"], 360)
                 if c["touch"]:
                     self.assertGreaterEqual(min(c["width"], c["height"]), 44)
+
+    def type_into(self, field, text):
+        # A tap within Chromium's double-tap time of the last one, as a test
+        # taps, focuses the field without placing its caret, and Ctrl+A then
+        # selects the page; a person's taps are further apart.
+        time.sleep(0.35)
+        super().type_into(field, text)
 
     def test_a_tap_calculates_and_the_box_fits(self):
         self.fill(RESONANCE, ("1e155", "1e155"))
