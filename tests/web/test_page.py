@@ -819,8 +819,9 @@ return {
     scrollWidth: document.documentElement.scrollWidth,
     height: document.documentElement.scrollHeight,
     stacked: sections[1].top > sections[0].top,
+    // A row holds its place in its section's grid even when it is empty.
     emptyRows: Array.from(document.querySelectorAll(".row")).filter((row) =>
-        row.getBoundingClientRect().height > 0 &&
+        row.checkVisibility() &&
         !Array.from(row.children).some((c) => c.getBoundingClientRect().width > 0)).length,
     buttons: Array.from(document.querySelectorAll("button")).filter((b) => b.checkVisibility()).length,
 };
