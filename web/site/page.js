@@ -158,11 +158,14 @@ let clicks = Promise.resolve();
 
 document.querySelectorAll("button[data-calculation]").forEach(wire);
 
-document.querySelectorAll("button[data-copies]").forEach((copy) =>
+// The clipboard is there only on an HTTPS or a local address; elsewhere
+// the copy buttons would do nothing and are not shown.
+document.querySelectorAll("button[data-copies]").forEach((copy) => {
+    copy.parentElement.hidden = !navigator.clipboard;
     copy.addEventListener("click", () =>
         navigator.clipboard.writeText(lines.get(copy)).catch((error) => console.error(error)),
-    ),
-);
+    );
+});
 
 // In the builder's sections Enter in a field presses its column's button,
 // as in a web form; the window's fields take no Enter.
