@@ -32,25 +32,25 @@ constexpr double ohmsPerMillimetre = 2.19524059437097e-05;
 // 10^6 / (2 pi): kilohertz from microhenry and picofarad.
 constexpr double kilohertzPerRoot = 159154.94309189534;
 
-// What the turns do not change.
-struct Winding
+// What the turns do not change, once the winding has passed its checks.
+struct CheckedWinding
 {
     double diameter;
     double pitch;
     double selfCorrection; // k_s
 };
 
-Winding windingOf(double diameter, double wire, double pitch)
+CheckedWinding checked(const Winding& w)
 {
-    if (!(diameter > 0))
+    if (!(w.diameter > 0))
         refuse(strings::DiameterNotPositive);
-    if (!(wire > 0))
+    if (!(w.wire > 0))
         refuse(strings::WireNotPositive);
-    if (!(diameter > wire))
+    if (!(w.diameter > w.wire))
         refuse(strings::DiameterNotAboveWire);
-    if (!(pitch >= wire))
+    if (!(w.pitch >= w.wire))
         refuse(strings::PitchBelowWire);
-    return {diameter, pitch, rosaSelfCorrection(pitch, wire)};
+    return {w.diameter, w.pitch, rosaSelfCorrection(w.wire, w.pitch)};
 }
 
 // a 2^ea - b 2^eb with one rounding: both brought next to 1 by the power of
@@ -73,7 +73,7 @@ double difference(double a, int ea, double b, int eb)
 // neither leaves the range unless their difference does. Where n p itself
 // would, the coil is taken 2^64 times smaller: every length scales exactly,
 // and so does the inductance.
-double inductanceOf(const Winding& w, std::int64_t n)
+double inductanceOf(const CheckedWinding& w, std::int64_t n)
 {
     const double turns = static_cast<double>(n);
     double diameter = w.diameter;
@@ -134,7 +134,7 @@ double resonanceOf(double inductance, double capacitance)
 
 } // namespace
 
-double rosaSelfCorrection(double pitch, double wire)
+double rosaSelfCorrection(double wire, double pitch)
 {
     // ln(2p/d) from the significands and exponents, since p/d may leave the
     // double range.
@@ -157,44 +157,37 @@ double rosaMutualCorrection(std::int64_t turns)
     return (mutualLimit - arith::naturalLog(n) / (6 * n)) - series;
 }
 
-RoundWireCoil roundWireCoil(double diameter, double wire, double pitch, std::int32_t turns)
+RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns)
 {
-    const Winding w = windingOf(diameter, wire, pitch);
+    const CheckedWinding w = checked(winding);
     if (turns < 1)
         refuse(strings::TurnsBelowOne);
-    const double length = finite(turns * pitch);
+    const double length = finite(turns * w.pitch);
     const double inductance = finite(inductanceOf(w, turns));
-    const double wireLength = finite(wireLengthOf(diameter, pitch, turns));
-    const double resistance = finite(resistanceOf(wireLength, wire));
-    const double capacitance = finite(capacitanceOf(diameter, length));
+    const double wireLength = finite(wireLengthOf(w.diameter, w.pitch, turns));
+    const double resistance = finite(resistanceOf(wireLength, winding.wire));
+    const double capacitance = finite(capacitanceOf(w.diameter, length));
     const double resonance = finite(resonanceOf(inductance, capacitance));
     return {inductance, length, wireLength, resistance, capacitance, resonance};
 }
 
-RoundWireDesign roundWireDesign(double diameter, double wire, double pitch, double wanted)
+RoundWireTurns nearestRoundWireTurns(const Winding& winding, double wanted)
 {
-    const Winding w = windingOf(diameter, wire, pitch);
+    const CheckedWinding w = checked(winding);
     if (!(wanted > 0))
         refuse(strings::TurnsWithoutInductance);
     const Turns t = nearestCount([&w](std::int64_t n) { return inductanceOf(w, n); }, wanted);
-    const double length = finite(t.count * pitch);
+    const double length = finite(t.count * w.pitch);
     const double inductance = finite(t.inductance);
-    const double wireLength = finite(wireLengthOf(diameter, pitch, t.count));
+    const double wireLength = finite(wireLengthOf(w.diameter, w.pitch, t.count));
     return {t.count, length, inductance, wireLength};
 }
 
 namespace {
 
-struct WindingFields
-{
-    double diameter;
-    double wire;
-    double pitch;
-};
-
 // The first three fields of both calculations, in this order.
-WindingFields windingFields(std::string_view diameter, std::string_view wire,
-                            std::string_view pitch, numtext::DecimalSeparator separator)
+Winding windingFields(std::string_view diameter, std::string_view wire, std::string_view pitch,
+                      numtext::DecimalSeparator separator)
 {
     const double d = numtext::narrowedRealEntry(diameter, separator);
     const double w = numtext::narrowedRealEntry(wire, separator);
@@ -207,9 +200,9 @@ RoundWireText roundWireCalculation(std::string_view diameter, std::string_view w
                                    std::string_view pitch, std::string_view turns,
                                    numtext::DecimalSeparator separator)
 {
-    const WindingFields w = windingFields(diameter, wire, pitch, separator);
+    const Winding w = windingFields(diameter, wire, pitch, separator);
     const std::int32_t n = numtext::integerEntry(turns);
-    const RoundWireCoil c = roundWireCoil(w.diameter, w.wire, w.pitch, n);
+    const RoundWireCoil c = roundWireCoil(w, n);
     const auto shown = [separator](double x) { return numtext::realDisplay(x, separator); };
     return {shown(c.inductance), shown(c.length),      shown(c.wireLength),
             shown(c.resistance), shown(c.capacitance), shown(c.resonance)};
@@ -219,9 +212,9 @@ RoundWireDesignText roundWireDesignCalculation(std::string_view diameter, std::s
                                                std::string_view pitch, std::string_view inductance,
                                                numtext::DecimalSeparator separator)
 {
-    const WindingFields w = windingFields(diameter, wire, pitch, separator);
+    const Winding w = windingFields(diameter, wire, pitch, separator);
     const double wanted = numtext::narrowedRealEntry(inductance, separator);
-    const RoundWireDesign r = roundWireDesign(w.diameter, w.wire, w.pitch, wanted);
+    const RoundWireTurns r = nearestRoundWireTurns(w, wanted);
     return {r.turns, numtext::realDisplay(r.length, separator),
             numtext::realDisplay(r.inductance, separator),
             numtext::realDisplay(r.wireLength, separator)};

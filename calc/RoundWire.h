@@ -12,9 +12,19 @@
 
 namespace calc {
 
+// What every calculation of a coil of round wire starts from, all in
+// millimetres: the mean diameter D (from wire centre to wire centre), the
+// bare wire's diameter d and the pitch p from turn to turn.
+struct Winding
+{
+    double diameter;
+    double wire;
+    double pitch;
+};
+
 // Rosa's k_s = 5/4 - ln(2p/d): one turn of round wire of diameter d against
 // a strip of the current sheet as wide as the pitch p, for finite p >= d > 0.
-double rosaSelfCorrection(double pitch, double wire);
+double rosaSelfCorrection(double wire, double pitch);
 
 // Rosa's k_m for n >= 1 turns: the mutual inductances of the round turns
 // against those of the strips, as the series in n fitted to his table. It
@@ -31,17 +41,16 @@ struct RoundWireCoil
     double resonance;   // kilohertz, an estimate
 };
 
-// The coil of mean diameter D (from wire centre to wire centre), bare wire
-// diameter d and pitch p, all in millimetres, with n turns:
+// The coil of the winding with n turns:
 //   L = L_s(D, l = n p, n) - mu0 (D/2) n (k_s + k_m),
 // L_s the inductance of nagaokaCoil. Throws EArgumentError for D <= 0,
 // d <= 0, D <= d, p < d and n < 1, in that order, and EOverflow for a
 // figure beyond the double range.
-RoundWireCoil roundWireCoil(double diameter, double wire, double pitch, std::int32_t turns);
+RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns);
 
 // The whole number of turns n >= 1 whose roundWireCoil inductance, its
 // length n p, lies nearest to the wanted one; a tie goes to the fewer.
-struct RoundWireDesign
+struct RoundWireTurns
 {
     std::int32_t turns;
     double length;     // millimetres
@@ -51,7 +60,7 @@ struct RoundWireDesign
 // Throws EArgumentError for the coil's reasons, then for wanted <= 0 and for
 // a nearest count beyond the 32-bit range; EOverflow for a figure beyond the
 // double range.
-RoundWireDesign roundWireDesign(double diameter, double wire, double pitch, double wanted);
+RoundWireTurns nearestRoundWireTurns(const Winding& winding, double wanted);
 
 // The field texts: diameter, wire and pitch through the real entry, then the
 // turns through the integer entry or the wanted inductance through the real

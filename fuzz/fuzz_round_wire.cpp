@@ -43,7 +43,7 @@ void checkDoubles(double diameter, double wire, double pitch, std::int32_t turns
         return;
     calc::RoundWireCoil c;
     try {
-        c = calc::roundWireCoil(diameter, wire, pitch, turns);
+        c = calc::roundWireCoil({diameter, wire, pitch}, turns);
     } catch (const EOverflow&) {
         return;
     }
@@ -53,7 +53,8 @@ void checkDoubles(double diameter, double wire, double pitch, std::int32_t turns
     FUZZ_CHECK(c.length == turns * pitch);
     FUZZ_CHECK(c.wireLength >= c.length);
     if (std::isnormal(c.inductance)) {
-        const calc::RoundWireDesign d = calc::roundWireDesign(diameter, wire, pitch, c.inductance);
+        const calc::RoundWireTurns d =
+            calc::nearestRoundWireTurns({diameter, wire, pitch}, c.inductance);
         FUZZ_CHECK(d.turns == turns);
         FUZZ_CHECK(d.inductance == c.inductance && d.wireLength == c.wireLength);
     }

@@ -204,14 +204,14 @@ std::string roundWireLine(const Coil& c)
     line.bits(c.wanted);
     line.outcome([&] {
         const calc::RoundWireCoil coil =
-            calc::roundWireCoil(c.diameter, c.length, c.pitch, c.turns);
+            calc::roundWireCoil({c.diameter, c.length, c.pitch}, c.turns);
         for (double figure : {coil.inductance, coil.length, coil.wireLength, coil.resistance,
                               coil.capacitance, coil.resonance})
             line.bits(figure);
     });
     line.outcome([&] {
-        const calc::RoundWireDesign d =
-            calc::roundWireDesign(c.diameter, c.length, c.pitch, c.wanted);
+        const calc::RoundWireTurns d =
+            calc::nearestRoundWireTurns({c.diameter, c.length, c.pitch}, c.wanted);
         line.count(d.turns);
         line.bits(d.length);
         line.bits(d.inductance);

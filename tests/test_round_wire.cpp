@@ -120,8 +120,8 @@ TEST(RosaCorrections, PublishedTable)
     // Close-wound, 5/4 - ln 2; zero where the pitch is e^(5/4) / 2 wire
     // diameters.
     EXPECT_NEAR(calc::rosaSelfCorrection(0.5, 0.5), 0.5569, 0.5e-4);
-    EXPECT_NEAR(calc::rosaSelfCorrection(std::exp(1.25) / 2, 1), 0, 1e-15);
-    EXPECT_NEAR(calc::rosaSelfCorrection(1e300, 1e-300),
+    EXPECT_NEAR(calc::rosaSelfCorrection(1, std::exp(1.25) / 2), 0, 1e-15);
+    EXPECT_NEAR(calc::rosaSelfCorrection(1e-300, 1e300),
                 1.25 - std::log(2.0) - 600 * std::log(10.0), 1e-12);
 }
 
@@ -169,7 +169,7 @@ TEST(RoundWireCoil, AgreesWithTheSumOverItsTurns)
                     continue;
                 for (int turns : {1, 2, 3, 5, 10, 30, 70, 100, 300, 1000}) {
                     const double model =
-                        calc::roundWireCoil(diameter, wire, pitch, turns).inductance;
+                        calc::roundWireCoil({diameter, wire, pitch}, turns).inductance;
                     const long double sum = turnByTurn(diameter, wire, pitch, turns);
                     const double error = static_cast<double>(std::fabs((model - sum) / sum));
                     worst = std::max(worst, error);
@@ -216,7 +216,7 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
                            "resistance", "capacitance", "resonance"};
     double worst[6] = {};
     for (const Coil& c : coils) {
-        const calc::RoundWireCoil got = calc::roundWireCoil(c.diameter, c.wire, c.pitch, c.turns);
+        const calc::RoundWireCoil got = calc::roundWireCoil({c.diameter, c.wire, c.pitch}, c.turns);
         const Reference want = reference(c.diameter, c.wire, c.pitch, c.turns);
         const double errors[] = {relativeError(got.inductance, want.inductance),
                                  relativeError(got.length, want.length),
@@ -353,7 +353,7 @@ long double distance(double diameter, double wire, double pitch, std::int64_t n,
     // long double; further apart, the nearer one is plain anyway.
     return std::fabs(
         static_cast<long double>(
-            calc::roundWireCoil(diameter, wire, pitch, static_cast<std::int32_t>(n)).inductance) -
+            calc::roundWireCoil({diameter, wire, pitch}, static_cast<std::int32_t>(n)).inductance) -
         wanted);
 }
 
@@ -368,12 +368,12 @@ TEST(RoundWireDesign, NoOtherCountIsNearer)
         const double diameter = std::pow(10.0, 6 * unit(rng) - 3);
         const double wire = diameter * std::pow(10.0, -4 * unit(rng)) * (1 - 1e-9);
         const double pitch = wire * std::pow(10.0, 2 * unit(rng));
-        const double one = calc::roundWireCoil(diameter, wire, pitch, 1).inductance;
+        const double one = calc::roundWireCoil({diameter, wire, pitch}, 1).inductance;
         // The inductance grows at least in proportion to the turns.
         const double wanted = one * std::pow(10.0, 9 * unit(rng));
-        const calc::RoundWireDesign t = calc::roundWireDesign(diameter, wire, pitch, wanted);
+        const calc::RoundWireTurns t = calc::nearestRoundWireTurns({diameter, wire, pitch}, wanted);
         ASSERT_GE(t.turns, 1);
-        const calc::RoundWireCoil coil = calc::roundWireCoil(diameter, wire, pitch, t.turns);
+        const calc::RoundWireCoil coil = calc::roundWireCoil({diameter, wire, pitch}, t.turns);
         ASSERT_EQ(t.inductance, coil.inductance);
         ASSERT_EQ(t.length, coil.length);
         ASSERT_EQ(t.wireLength, coil.wireLength);
@@ -396,16 +396,18 @@ TEST(RoundWireDesign, TiesGoToTheFewer)
         int found = 0;
         for (int i = 0; i < 4000 && found < 3; ++i) {
             const double diameter = 16 + i / 64.0;
-            const double low = calc::roundWireCoil(diameter, 0.5, 0.5, n).inductance;
-            const double high = calc::roundWireCoil(diameter, 0.5, 0.5, n + 1).inductance;
+            const double low = calc::roundWireCoil({diameter, 0.5, 0.5}, n).inductance;
+            const double high = calc::roundWireCoil({diameter, 0.5, 0.5}, n + 1).inductance;
             const long double exactMid = (static_cast<long double>(low) + high) / 2;
             const double mid = static_cast<double>(exactMid);
             if (mid != exactMid)
                 continue;
             ++found;
-            EXPECT_EQ(calc::roundWireDesign(diameter, 0.5, 0.5, mid).turns, n) << diameter;
-            EXPECT_EQ(calc::roundWireDesign(diameter, 0.5, 0.5, std::nextafter(mid, 2 * mid)).turns,
-                      n + 1)
+            EXPECT_EQ(calc::nearestRoundWireTurns({diameter, 0.5, 0.5}, mid).turns, n) << diameter;
+            EXPECT_EQ(
+                calc::nearestRoundWireTurns({diameter, 0.5, 0.5}, std::nextafter(mid, 2 * mid))
+                    .turns,
+                n + 1)
                 << diameter;
         }
         EXPECT_EQ(found, 3) << n;
@@ -416,11 +418,12 @@ TEST(RoundWireDesign, TiesGoToTheFewer)
 // below halfway the largest count, above it no count of the range.
 TEST(RoundWireDesign, EdgeOfTheRange)
 {
-    const double top = calc::roundWireCoil(16, 0.5, 0.5, 2147483647).inductance;
-    const calc::RoundWireDesign below = calc::roundWireDesign(16, 0.5, 0.5, top * (1 + 2.2e-10));
+    const double top = calc::roundWireCoil({16, 0.5, 0.5}, 2147483647).inductance;
+    const calc::RoundWireTurns below =
+        calc::nearestRoundWireTurns({16, 0.5, 0.5}, top * (1 + 2.2e-10));
     EXPECT_EQ(below.turns, 2147483647);
     EXPECT_EQ(below.inductance, top);
-    EXPECT_THROW(calc::roundWireDesign(16, 0.5, 0.5, top * (1 + 2.5e-10)), EArgumentError);
+    EXPECT_THROW(calc::nearestRoundWireTurns({16, 0.5, 0.5}, top * (1 + 2.5e-10)), EArgumentError);
 }
 
 // Where n p leaves the double range the search still compares the counts
@@ -434,10 +437,12 @@ TEST(RoundWireDesign, LengthsBeyondTheRangeOnTheWay)
     const auto last = static_cast<std::int32_t>(DBL_MAX / pitch);
     ASSERT_FALSE(std::isinf(last * pitch));
     ASSERT_TRUE(std::isinf((last + 1.0) * pitch));
-    const double top = calc::roundWireCoil(diameter, wire, pitch, last).inductance;
-    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, top).turns, last);
-    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, top * (1 + 0.4 / last)).turns, last);
-    EXPECT_THROW(calc::roundWireDesign(diameter, wire, pitch, top * (1 + 0.6 / last)), EOverflow);
-    const double half = calc::roundWireCoil(diameter, wire, pitch, last / 2).inductance;
-    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, half).turns, last / 2);
+    const double top = calc::roundWireCoil({diameter, wire, pitch}, last).inductance;
+    EXPECT_EQ(calc::nearestRoundWireTurns({diameter, wire, pitch}, top).turns, last);
+    EXPECT_EQ(calc::nearestRoundWireTurns({diameter, wire, pitch}, top * (1 + 0.4 / last)).turns,
+              last);
+    EXPECT_THROW(calc::nearestRoundWireTurns({diameter, wire, pitch}, top * (1 + 0.6 / last)),
+                 EOverflow);
+    const double half = calc::roundWireCoil({diameter, wire, pitch}, last / 2).inductance;
+    EXPECT_EQ(calc::nearestRoundWireTurns({diameter, wire, pitch}, half).turns, last / 2);
 }
