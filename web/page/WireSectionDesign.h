@@ -62,7 +62,7 @@ inline constexpr std::array<Calculation, 2> calculations{{
      strings::WireCalculate,
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdDrWindung},
      {&EdDrIndukt, &EdDrLaenge, &EdDrahtlaenge, &EdWiderstand, &EdEigenkapaz, &EdEigenres}},
-    {"drahtspule_entwurf",
+    {"drahtspule-entwurf",
      "Button4",
      strings::WireDesignCalculate,
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdSollIndukt},
