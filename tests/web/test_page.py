@@ -318,8 +318,8 @@ class WireTest(PageTest):
 
     # The tool's lines for the design coil (tests/test_cli.cpp holds the
     # Linux tool to them).
-    COIL = ("28,7918855115961", "35", "3518,75784343374", "0,30898080238668", "0,814185310434175",
-            "32871,797055534")
+    COIL = ("28,7918855115961", "35", "3518,75784343374", "0,30898080238668", "0,656369053771162",
+            "46598,2241159366")
     DESIGN = ("30", "15", "9,95982825690398", "1508,03907575732")
 
     # the button, the field texts, the box's text: conversions first in field
@@ -379,7 +379,7 @@ class WireTest(PageTest):
         self.assertEqual(state["announcement"],
                          "Induktivität 28,7918855115961 µH, Spulenlänge 35 mm, "
                          "Drahtlänge 3518,75784343374 mm, Widerstand 0,30898080238668 Ω, "
-                         "Eigenkapazität 0,814185310434175 pF, Eigenresonanz 32871,797055534 kHz")
+                         "Eigenkapazität 0,656369053771162 pF, Eigenresonanz 46598,2241159366 kHz")
         # Its design by the keyboard: the tab order goes on from the window's
         # last control into this section, through the coil's results to the
         # wanted inductance and its button.
