@@ -4,21 +4,16 @@
 #pragma once
 
 #include "tests/EllipticIntegrals.h"
+#include "tests/HighPrecision.h"
 
 #include <boost/math/special_functions/bessel.hpp>
-#include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include <cstdint>
 
-// 100 decimal digits: a flat coil of d/l = 10^20 cancels some 40 of them in
-// E(k) - k, which leaves far more than the 16 a double needs.
-using High = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<100>,
-                                           boost::multiprecision::et_off>;
-
-inline const High highPi = boost::math::constants::pi<High>();
-
 // Nagaoka's coefficient from the textbook form, its integrals by the
-// arithmetic-geometric mean.
+// arithmetic-geometric mean: a flat coil of d/l = 10^20 cancels some 40 of
+// the 100 digits in E(k) - k, which leaves far more than the 16 a double
+// needs.
 inline High referenceCoefficient(const High& d, const High& l)
 {
     const High h = sqrt(d * d + l * l);
@@ -115,9 +110,4 @@ inline Reference reference(double diameter, double wire, double pitch, std::int6
          4 * e0 / log1p(highPi * highPi * x));
     const High resonance = referenceVelocityFactor(x) * 149896229 / wireLength;
     return {inductance, l, wireLength, resistance, capacitance, resonance};
-}
-
-inline double relativeError(double got, const High& want)
-{
-    return static_cast<double>(abs((High(got) - want) / want));
 }
