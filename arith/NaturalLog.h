@@ -11,4 +11,8 @@ namespace arith {
 // a ratio whose quotient would leave the double range.
 double naturalLog(double x, int exponent = 0);
 
+// ln(1 + u) for finite u > -1, within one unit in the last place also where
+// 1 + u itself would round away the digits of a small u.
+double naturalLogOnePlus(double u);
+
 } // namespace arith

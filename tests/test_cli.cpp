@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"en_US.UTF-8",
                 {"drahtspule", "16", "0.5", "0.5", "70"},
                 0,
-                "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.814185310434175\t"
-                "32871.797055534\n",
+                "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.656369053771162\t"
+                "46598.2241159366\n",
                 ""},
         CliCase{"de_DE.UTF-8",
                 {"drahtspule-entwurf", "16", "0,5", "0,5", "10"},
@@ -222,6 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein.\n"},
         CliCase{"de_DE.UTF-8", {"drahtspule", "16", "0,5", "0,5"}, 2, "", ""},
+        CliCase{"en_US.UTF-8",
+                {"guete", "16", "0.5", "0.5", "70", "10000"},
+                0,
+                "0.0208980678493889\t6.86113507494947\t30.0282276420193\t250.242902698186\n",
+                ""},
+        CliCase{"de_DE.UTF-8",
+                {"guete", "16", "0,5", "0,5", "70", "0"},
+                1,
+                "",
+                "Die Frequenz muss größer als 0 sein.\n"},
+        CliCase{"de_DE.UTF-8",
+                {"guete", "16", "0,5", "0,5", "70", "50000"},
+                1,
+                "",
+                "Die Frequenz muss unter der Eigenresonanz der Spule liegen.\n"},
+        CliCase{"de_DE.UTF-8", {"guete", "16", "0,5", "0,5", "70"}, 2, "", ""},
         CliCase{"de_DE.UTF-8", {"schwingkreis", "-1", "1"}, 3, "0\n", "sqrt: DOMAIN error\n"},
         CliCase{"de_DE.UTF-8", {"--version"}, 0, "1.0.0.0\n", ""},
         CliCase{"de_DE.UTF-8", {"schwingkreis", "-1"}, 2, "", ""},
@@ -245,6 +261,8 @@ TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
                              "WINDUNGEN",
                              "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
                              "STEIGUNG INDUKTIVITAET",
+                             "spulen-schwingkreis-cli guete DURCHMESSER DRAHT STEIGUNG "
+                             "WINDUNGEN FREQUENZ",
                              "spulen-schwingkreis-cli stapel < DATEI"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(misuse.err, help.out);
