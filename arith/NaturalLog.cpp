@@ -51,4 +51,27 @@ double naturalLog(double x, int exponent)
     return dk * ln2High - ((halfSquare - (s * (halfSquare + r) + dk * ln2Low)) - f);
 }
 
+double naturalLogOfRatio(double a, double b)
+{
+    int ea;
+    int eb;
+    const double am = std::frexp(a, &ea);
+    const double bm = std::frexp(b, &eb);
+    // Both brought next to 1 by one power of two, so that neither their sum
+    // nor their difference leaves the range. Within a factor sqrt 2 of each
+    // other a - b is exact (Sterbenz), and s = (a - b) / (a + b) carries one
+    // rounding: ln(a/b) = 2 atanh(s) = s (2 + R), R as above.
+    const double x = std::ldexp(am, ea - eb);
+    const double y = bm;
+    if (!(x < y * sqrtHalf * 2 && y < x * sqrtHalf * 2))
+        return naturalLog(am / bm, ea - eb);
+    const double s = (x - y) / (x + y);
+    const double z = s * s;
+    double r = atanhCoefficients[terms - 1];
+    for (int j = terms - 2; j >= 0; --j)
+        r = r * z + atanhCoefficients[j];
+    r *= z;
+    return s * (2 + r);
+}
+
 } // namespace arith

@@ -2,6 +2,7 @@
 
 #include "calc/Coil.h"
 #include "calc/Inverse.h"
+#include "calc/Multilayer.h"
 #include "calc/Nagaoka.h"
 #include "calc/Resonance.h"
 #include "calc/RoundWire.h"
@@ -99,6 +100,10 @@ constexpr std::string_view inductanceFields[] = {"KAPAZITAET", "FREQUENZ"};
 constexpr std::string_view wireFields[] = {"DURCHMESSER", "DRAHT", "STEIGUNG", "WINDUNGEN"};
 constexpr std::string_view wireDesignFields[] = {"DURCHMESSER", "DRAHT", "STEIGUNG",
                                                  "INDUKTIVITAET"};
+constexpr std::string_view multilayerFields[] = {"DURCHMESSER", "BREITE", "DRAHT", "STEIGUNG",
+                                                 "WINDUNGEN"};
+constexpr std::string_view multilayerDesignFields[] = {"DURCHMESSER", "BREITE", "DRAHT", "STEIGUNG",
+                                                       "INDUKTIVITAET"};
 
 constexpr std::array calculations{
     Calculation{"spule", coilFields,
@@ -147,6 +152,21 @@ constexpr std::array calculations{
                 "       getrennt folgen die Windungszahl, die Länge (mm), diese Induktivität\n"
                 "       und die Drahtlänge (mm).\n",
                 roundWireDesign},
+    Calculation{"mehrlagig", multilayerFields,
+                "eine mehrlagige Spule, Lage auf Lage gewickelt, aus dem Durchmesser\n"
+                "       des Wickelkörpers (mm), der Wickelbreite (mm), dem blanken\n"
+                "       Drahtdurchmesser (mm), der Steigung (mm, der isolierte Draht von\n"
+                "       Windung zu Windung und von Lage zu Lage) und der Anzahl Windungen.\n"
+                "       Durch Tabulatoren getrennt folgen Induktivität (µH), Anzahl Lagen,\n"
+                "       Außendurchmesser (mm), Drahtlänge (mm) und Widerstand (Ω, Kupfer\n"
+                "       bei 20 °C).\n",
+                multilayerRun},
+    Calculation{"mehrlagig-entwurf", multilayerDesignFields,
+                "die ganze Zahl Windungen, deren mehrlagig-Induktivität der\n"
+                "       gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
+                "       getrennt folgen die Windungszahl, diese Induktivität, die Anzahl\n"
+                "       Lagen, der Außendurchmesser (mm) und die Drahtlänge (mm).\n",
+                multilayerDesignRun},
 };
 
 static_assert([] {
