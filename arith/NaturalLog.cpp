@@ -53,25 +53,36 @@ double naturalLog(double x, int exponent)
 
 double naturalLogOfRatio(double a, double b)
 {
+    // a/b = (x/y) 2^k with the significands x, y brought within a factor
+    // sqrt 2 of each other by a power of two, as naturalLog brings m; then
+    // x - y is exact (Sterbenz), and so is x + y as its rounded value and
+    // rest (Knuth's two-sum): s = (x - y) / (x + y) to half a unit, where
+    // the rounded quotient x/y would carry its rounding into the logarithm,
+    // and ln(x/y) = 2 atanh(s) = 2s + s R, R as above and small beside 2.
     int ea;
     int eb;
-    const double am = std::frexp(a, &ea);
-    const double bm = std::frexp(b, &eb);
-    // Both brought next to 1 by one power of two, so that neither their sum
-    // nor their difference leaves the range. Within a factor sqrt 2 of each
-    // other a - b is exact (Sterbenz), and s = (a - b) / (a + b) carries one
-    // rounding: ln(a/b) = 2 atanh(s) = s (2 + R), R as above.
-    const double x = std::ldexp(am, ea - eb);
-    const double y = bm;
-    if (!(x < y * sqrtHalf * 2 && y < x * sqrtHalf * 2))
-        return naturalLog(am / bm, ea - eb);
-    const double s = (x - y) / (x + y);
+    double x = std::frexp(a, &ea);
+    double y = std::frexp(b, &eb);
+    int k = ea - eb;
+    if (x >= y * (2 * sqrtHalf)) {
+        y *= 2;
+        ++k;
+    } else if (x * (2 * sqrtHalf) < y) {
+        x *= 2;
+        --k;
+    }
+    const double sum = x + y;
+    const double yy = sum - x;
+    const double rest = (x - (sum - yy)) + (y - yy);
+    double s = (x - y) / sum;
+    s -= s * (rest / sum);
     const double z = s * s;
     double r = atanhCoefficients[terms - 1];
     for (int j = terms - 2; j >= 0; --j)
         r = r * z + atanhCoefficients[j];
     r *= z;
-    return s * (2 + r);
+    const double dk = k;
+    return (dk * ln2High + 2 * s) + (s * r + dk * ln2Low);
 }
 
 } // namespace arith
