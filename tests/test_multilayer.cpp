@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "Die Windungszahl muss mindestens 1 sein"},
         Case{"TooManyPairs",
-             {"20", "10", "0,1", "0,1", "44722"},
+             {"20", "10", "0,1", "0,1", "44601"},
              "",
              "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"},
         // The conversions come first, in field order.
