@@ -146,7 +146,8 @@ std::int64_t layersOf(const MultilayerWinding& w, std::int64_t turns)
 // The pairs of turns within one layer of radius r, both orders: n2 turns
 // give n2 M_self + 2 sum_{t=1}^{n2-1} (n2 - t) M_t = n2 M_self + 2 (n2 A - B)
 // with A = sum M_t and B = sum t M_t. As M_t falls with t, B is at most
-// n2 A / 2, and the difference keeps all but a bit of their digits. The
+// n2 A / 2 (the rearrangement inequality), and the difference keeps all but
+// a bit of their digits. The
 // sums go on from where they stopped, so that the design's next count in
 // the same layer adds only the pairs it lacks.
 class OwnPairs
@@ -171,7 +172,14 @@ public:
             m_b.add(t * m);
         }
         const auto n2 = static_cast<double>(turns);
-        return n2 * m_self + 2 * (n2 * m_a.value() - m_b.value());
+        const double a = m_a.value();
+        const double b = m_b.value();
+        // The pairs' sum is at least B and at least n2 A / 2 (the larger
+        // weights on the larger M_t), so where either leaves the range the
+        // inductance does too, and inf - inf must not make it a NaN.
+        if (std::isinf(a) || std::isinf(b))
+            return a + b;
+        return n2 * m_self + 2 * (n2 * a - b);
     }
 
 private:

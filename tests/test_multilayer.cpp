@@ -334,6 +334,11 @@ INSTANTIATE_TEST_SUITE_P(
              "'0.1' ist kein gültiger Gleitkommawert"},
         Case{"WidthBeyondTheRange", {"20", "1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
         // The outer diameter, the wire and the inductance beyond the range.
+        // Its layers' own sums beyond the range, which must not cancel.
+        Case{"InductanceBeyondTheRange",
+             {"7e304", "160", "0,5", "0,55", "300"},
+             "",
+             "Gleitkommaüberlauf"},
         Case{"OuterDiameterBeyondTheRange",
              {"1,7e308", "1e307", "1e307", "1e307", "1"},
              "",
