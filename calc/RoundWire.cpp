@@ -8,6 +8,7 @@
 #include "calc/Nagaoka.h"
 #include "calc/NearestCount.h"
 #include "calc/Refuse.h"
+#include "calc/Wire.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/NarrowedRealEntry.h"
@@ -30,9 +31,6 @@ constexpr double pi = std::numbers::pi;
 constexpr double microhenryPerDiameter = 6.283185307179586e-4;
 // ln(2 pi) - 3/2, the limit of k_m for endless coils.
 constexpr double mutualLimit = 0.3378770664093455;
-// rho / (pi d^2 / 4) with rho = 1/58 ohm mm^2/m, the wire's length in
-// millimetres and d in millimetres: 4 / (58 1000 pi) = 1 / (14500 pi).
-constexpr double ohmsPerMillimetre = 2.19524059437097e-05;
 // Knight's self-capacitance in picofarad for D in millimetres, with
 // e0 = 8.854187818 pF/m: (4/pi) e0 / 1000, 4 e0 / 1000 and 4 e0 / (1000 pi^2).
 constexpr double sheetPicofarad = 0.011273502066389943;
@@ -110,30 +108,6 @@ Sheet inductanceOf(const CheckedWinding& w, std::int64_t n)
         microhenryPerDiameter * dm * turns * (w.selfCorrection + rosaMutualCorrection(n));
     return {std::ldexp(difference(sheet.value, sheet.exponent, correction, e), shrink),
             sheet.widened};
-}
-
-// n sqrt((pi D)^2 + p^2): both legs brought next to 1 by one power of two,
-// so that neither square leaves the range (not std::hypot, whose last bit
-// differs between C libraries).
-double wireLengthOf(double diameter, double pitch, std::int64_t n)
-{
-    const double around = pi * diameter;
-    if (std::isinf(around))
-        return around;
-    int e;
-    std::frexp(std::max(around, pitch), &e);
-    const double x = std::ldexp(around, -e);
-    const double y = std::ldexp(pitch, -e);
-    return static_cast<double>(n) * std::ldexp(std::sqrt(x * x + y * y), e);
-}
-
-double resistanceOf(double wireLength, double wire)
-{
-    int a;
-    int b;
-    const double lm = std::frexp(wireLength, &a);
-    const double dm = std::frexp(wire, &b);
-    return std::ldexp(ohmsPerMillimetre * lm / (dm * dm), a - 2 * b);
 }
 
 // Knight's pitch factor 1 - (p / (pi D))^2, which his model needs positive:
@@ -251,8 +225,8 @@ RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns)
     const double length = finite(turns * w.pitch);
     const Sheet sheet = inductanceOf(w, turns);
     const double inductance = finite(sheet.inductance);
-    const double wireLength = finite(wireLengthOf(w.diameter, w.pitch, turns));
-    const double resistance = finite(resistanceOf(wireLength, winding.wire));
+    const double wireLength = finite(helixLength(w.diameter, w.pitch, turns));
+    const double resistance = finite(copperResistance(wireLength, winding.wire));
     const double capacitance = finite(capacitanceOf(w.diameter, length, sheet.widened, helix));
     const double factor = knightVelocityFactor(length / w.diameter);
     const double resonance = finite(factor * halfWaveKilohertz / wireLength);
@@ -277,11 +251,11 @@ RoundWireTurns nearestRoundWireTurns(const Winding& winding, double wanted)
     const CheckedWinding w = checked(winding);
     if (!(wanted > 0))
         refuse(strings::TurnsWithoutInductance);
-    const Turns t = nearestCount(
-        [&w](std::int64_t n) { return inductanceOf(w, n).inductance; }, wanted);
+    const Turns t =
+        nearestCount([&w](std::int64_t n) { return inductanceOf(w, n).inductance; }, wanted);
     const double length = finite(t.count * w.pitch);
     const double inductance = finite(t.inductance);
-    const double wireLength = finite(wireLengthOf(w.diameter, w.pitch, t.count));
+    const double wireLength = finite(helixLength(w.diameter, w.pitch, t.count));
     return {t.count, length, inductance, wireLength};
 }
 
