@@ -94,8 +94,8 @@ inline constexpr GermanString WindowNotCreated{0, "Das Fenster kann nicht angele
 // The web page, when the browser cannot load its calculating module.
 inline constexpr GermanString WebCoreNotLoaded{0, "Das Rechenwerk der Seite ließ sich nicht laden"};
 
-// The web page's third section, the coil of round wire (its design table
-// is web/page/WireSectionDesign.h).
+// The web page's builder's sections (their design table is
+// web/page/WireSectionDesign.h). The coil of round wire:
 inline constexpr std::string_view WireHeading = "Spule aus Draht";
 inline constexpr std::string_view WireDiameter = "mittlerer Durchmesser";
 inline constexpr std::string_view WireThickness = "Drahtdurchmesser blank";
@@ -110,6 +110,34 @@ inline constexpr std::string_view WireResonance = "Eigenresonanz";
 inline constexpr std::string_view WireWanted = "gewünschte Induktivität";
 inline constexpr std::string_view WireCalculate = "Berechnen";
 inline constexpr std::string_view WireDesignCalculate = "Windungen berechnen";
+// Its Q at a frequency, from the coil's fields above.
+inline constexpr std::string_view QualityHeading = "Güte der Spule";
+inline constexpr std::string_view QualityNote =
+    "Für die Spule aus Draht oben, bei einer Frequenz unter ihrer Eigenresonanz:";
+inline constexpr std::string_view QualityFrequency = "Frequenz";
+inline constexpr std::string_view QualitySkinDepth = "Eindringtiefe";
+inline constexpr std::string_view QualityResistance = "Widerstand bei der Frequenz";
+inline constexpr std::string_view QualityInductance = "scheinbare Induktivität";
+inline constexpr std::string_view QualityFactor = "Güte Q";
+inline constexpr std::string_view QualityCalculate = "Güte berechnen";
+// A coil on a toroid of the catalogue, and on any core of rectangular
+// section.
+inline constexpr std::string_view ToroidHeading = "Ringkern";
+inline constexpr std::string_view ToroidCore = "Kern";
+inline constexpr std::string_view ToroidMostTurns = "höchstens Windungen in einer Lage";
+inline constexpr std::string_view ToroidMeasuredNote =
+    "Ein Kern beliebiger Maße mit rechteckigem Querschnitt:";
+inline constexpr std::string_view OuterDiameter = "Außendurchmesser";
+inline constexpr std::string_view InnerDiameter = "Innendurchmesser";
+inline constexpr std::string_view ToroidHeight = "Höhe";
+inline constexpr std::string_view ToroidPermeability = "Permeabilität µr";
+inline constexpr std::string_view ToroidFactor = "AL-Wert";
+// A coil wound layer on layer on a bobbin.
+inline constexpr std::string_view MultilayerHeading = "Mehrlagige Spule";
+inline constexpr std::string_view MultilayerFormer = "Durchmesser des Wickelkörpers";
+inline constexpr std::string_view MultilayerWidth = "Wickelbreite";
+inline constexpr std::string_view MultilayerPitch = "Steigung mit Isolierung";
+inline constexpr std::string_view MultilayerLayers = "Anzahl Lagen";
 
 // The page's own controls around its sections: the builder's sections'
 // copy button, the list at the top that leads to them, and the line that

@@ -11,8 +11,10 @@
 //
 // The builder's sections, the coil of round wire first, are the page's own
 // (the window has no such calculations): their table is
-// WireSectionDesign.h. They follow the window in document and tab order,
+// WireSectionDesign.h, the toroid cores to choose from the catalogue's
+// (calc/ToroidCores.h). They follow the window in document and tab order,
 // each foldable, and a list at the top leads to them.
+#include "calc/ToroidCores.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/design/Form1Design.h"
@@ -207,16 +209,42 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
 }
 
 // A builder's section: one row a field (the field, its caption and its
-// unit), each calculation a column of its inputs of its own, its button,
-// its results and the button that copies them. Its figures are shown
-// rounded (data-display), in full in the tool's line that the copy button
-// takes; Enter in one of its fields presses its column's button.
+// unit), each calculation a column of its note, its inputs not shown
+// before, its button, its results and the button that copies them. Its
+// figures are shown rounded (data-display), in full in the tool's line that
+// the copy button takes; Enter in one of its fields presses its column's
+// button.
+std::string textField(const design::wire::Field& f, bool result)
+{
+    return "<input type=\"text\" id=\"" + escaped(f.name) + "\" value=\"" + escaped(f.text) + "\"" +
+           (result ? " readonly" : "") +
+           " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+}
+
+// The catalogue's cores by name, the field's text the one chosen at first.
+std::string toroidList(const design::wire::Field& f)
+{
+    std::string out = "<select id=\"" + escaped(f.name) + "\" autocomplete=\"off\">";
+    bool chosen = false;
+    for (const calc::ToroidCore& core : calc::toroidCores()) {
+        const bool initial = core.name == f.text;
+        chosen = chosen || initial;
+        out += std::string("<option") + (initial ? " selected" : "") + ">" + escaped(core.name) +
+               "</option>";
+    }
+    if (!chosen) {
+        std::cerr << "page generator: " << f.name << " names no core of the catalogue\n";
+        std::exit(1);
+    }
+    return out + "</select>";
+}
+
 std::string builderField(const design::wire::Field& f, bool result)
 {
+    namespace wire = design::wire;
     const std::string id = escaped(f.name);
-    std::string out = "<div class=\"row\"><input type=\"text\" id=\"" + id + "\" value=\"" +
-                      escaped(f.text) + "\"" + (result ? " readonly" : "") +
-                      " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+    std::string out = "<div class=\"row\">";
+    out += f.entry == wire::Entry::ToroidCore ? toroidList(f) : textField(f, result);
     // Caption and unit flow as one text, wrapping together on a phone.
     out += "<span class=\"caption\"><label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
     if (!f.unit.empty())
@@ -224,14 +252,16 @@ std::string builderField(const design::wire::Field& f, bool result)
     return out + "</span></div>\n";
 }
 
-std::string builderSectionHtml(const design::wire::Section& section)
+// The fields already on the page stay where they are: a later calculation
+// that reads them, in the same section or a later one, reads them there.
+std::string builderSectionHtml(const design::wire::Section& section,
+                               std::vector<const design::wire::Field*>& shown)
 {
     namespace wire = design::wire;
     const std::string heading = escaped(section.headingName);
     std::string out = "<details class=\"frame\" open>\n<summary><h2 id=\"" + heading + "\">" +
                       escaped(section.heading) + "</h2></summary>\n";
     out += "<section class=\"builder\" aria-labelledby=\"" + heading + "\">\n";
-    std::vector<const wire::Field*> shown;
     for (const wire::Calculation& calc : section.calculations) {
         std::vector<std::string_view> inputs, results;
         for (const wire::Field* f : calc.inputs)
@@ -241,6 +271,8 @@ std::string builderSectionHtml(const design::wire::Section& section)
             if (f)
                 results.push_back(f->name);
         out += "<div class=\"part\">\n";
+        if (!calc.note.empty())
+            out += "<p class=\"note\">" + escaped(calc.note) + "</p>\n";
         for (const wire::Field* f : calc.inputs)
             if (f && std::find(shown.begin(), shown.end(), f) == shown.end()) {
                 shown.push_back(f);
@@ -341,8 +373,9 @@ std::string page(const std::vector<std::string>& moduleFiles)
         body += sectionHtml(s, rowTops);
     body += "</div>\n<div class=\"notice\"><p id=\"" + escaped(notice->name) + "\">" +
             escaped(notice->text) + "</p></div>\n</details>\n";
+    std::vector<const design::wire::Field*> shown;
     for (const design::wire::Section& s : design::wire::sections)
-        body += builderSectionHtml(s);
+        body += builderSectionHtml(s, shown);
 
     std::string out;
     out += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";

@@ -1,11 +1,12 @@
-// The page's third section, the coil of round wire: a calculation of the
-// command-line tool that the window does not have, so its controls live here
-// and not in the window's table, which the Qt and Win32 layers build from.
-// Only the page generator reads this table.
+// The page's builder's sections, from the coil of round wire on: calculations
+// of the command-line tool that the window does not have, so their controls
+// live here and not in the window's table, which the Qt and Win32 layers
+// build from. Only the page generator reads this table.
 //
-// One coil, two calculations: the mean diameter, the wire and the pitch are
-// shared; the turns go into the coil's figures, the wanted inductance into
-// its design. Document order is tab order, after the window's controls.
+// A section's calculations share the fields they read alike (the coil of
+// round wire's diameter, wire and pitch; the toroid's core and wire); a
+// later section may read an earlier one's fields, as the coil's Q reads the
+// coil. Document order is tab order, after the window's controls.
 #pragma once
 
 #include "resources/GermanStrings.h"
@@ -16,12 +17,17 @@
 
 namespace design::wire {
 
+// How a field takes its text: typed, or chosen from the toroid catalogue
+// (calc/ToroidCores.h), whose names the generator lists.
+enum class Entry { Text, ToroidCore };
+
 struct Field
 {
     std::string_view name;
     std::string_view caption;
     std::string_view unit; // or empty
     std::string_view text; // the initial text of an input, empty for a result
+    Entry entry = Entry::Text;
 };
 
 // The design coil of the window (16 mm, 70 turns) wound of 0.5 mm wire,
@@ -42,20 +48,68 @@ inline constexpr Field EdEnLaenge{"EdEnLaenge", strings::WireCoilLength, "mm", "
 inline constexpr Field EdEnIndukt{"EdEnIndukt", strings::WireInductance, "µH", ""};
 inline constexpr Field EdEnDrahtlaenge{"EdEnDrahtlaenge", strings::WireLength, "mm", ""};
 
+// The design coil at 10 MHz, a fifth of its self-resonance.
+inline constexpr Field EdGFrequenz{"EdGFrequenz", strings::QualityFrequency, "kHz", "10000"};
+inline constexpr Field EdEindringtiefe{"EdEindringtiefe", strings::QualitySkinDepth, "mm", ""};
+inline constexpr Field EdGWiderstand{"EdGWiderstand", strings::QualityResistance, "Ω", ""};
+inline constexpr Field EdGIndukt{"EdGIndukt", strings::QualityInductance, "µH", ""};
+inline constexpr Field EdGuete{"EdGuete", strings::QualityFactor, "", ""};
+
+// 2.2 µH for a 7 MHz filter on a T50-2 of 0.5 mm wire; the T50's own
+// dimensions and mix -2's permeability for any core.
+inline constexpr Field EdKern{"EdKern", strings::ToroidCore, "", "T50-2", Entry::ToroidCore};
+inline constexpr Field EdRkDraht{"EdRkDraht", strings::WireThickness, "mm", "0,5"};
+inline constexpr Field EdRkWindung{"EdRkWindung", strings::WireTurns, "", "21"};
+inline constexpr Field EdRkIndukt{"EdRkIndukt", strings::WireInductance, "µH", ""};
+inline constexpr Field EdRkDrahtlaenge{"EdRkDrahtlaenge", strings::WireLength, "mm", ""};
+inline constexpr Field EdRkLage{"EdRkLage", strings::ToroidMostTurns, "", ""};
+inline constexpr Field EdRkSollIndukt{"EdRkSollIndukt", strings::WireWanted, "µH", "2,2"};
+inline constexpr Field EdRkEnWindung{"EdRkEnWindung", strings::WireTurns, "", ""};
+inline constexpr Field EdRkEnIndukt{"EdRkEnIndukt", strings::WireInductance, "µH", ""};
+inline constexpr Field EdRkEnDrahtlaenge{"EdRkEnDrahtlaenge", strings::WireLength, "mm", ""};
+inline constexpr Field EdRkEnLage{"EdRkEnLage", strings::ToroidMostTurns, "", ""};
+inline constexpr Field EdRmAussen{"EdRmAussen", strings::OuterDiameter, "mm", "12,7"};
+inline constexpr Field EdRmInnen{"EdRmInnen", strings::InnerDiameter, "mm", "7,7"};
+inline constexpr Field EdRmHoehe{"EdRmHoehe", strings::ToroidHeight, "mm", "4,83"};
+inline constexpr Field EdRmPermeab{"EdRmPermeab", strings::ToroidPermeability, "", "10"};
+inline constexpr Field EdRmWindung{"EdRmWindung", strings::WireTurns, "", "21"};
+inline constexpr Field EdRmIndukt{"EdRmIndukt", strings::WireInductance, "µH", ""};
+inline constexpr Field EdRmAL{"EdRmAL", strings::ToroidFactor, "nH/N²", ""};
+
+// A 1 mH choke on a bobbin with a 10 mm core and a winding space 10 mm
+// wide, of 0.2 mm wire whose enamel makes it 0.23 mm.
+inline constexpr Field EdMlDurchm{"EdMlDurchm", strings::MultilayerFormer, "mm", "10"};
+inline constexpr Field EdMlBreite{"EdMlBreite", strings::MultilayerWidth, "mm", "10"};
+inline constexpr Field EdMlDraht{"EdMlDraht", strings::WireThickness, "mm", "0,2"};
+inline constexpr Field EdMlSteigung{"EdMlSteigung", strings::MultilayerPitch, "mm", "0,23"};
+inline constexpr Field EdMlWindung{"EdMlWindung", strings::WireTurns, "", "357"};
+inline constexpr Field EdMlIndukt{"EdMlIndukt", strings::WireInductance, "µH", ""};
+inline constexpr Field EdMlLagen{"EdMlLagen", strings::MultilayerLayers, "", ""};
+inline constexpr Field EdMlAussen{"EdMlAussen", strings::OuterDiameter, "mm", ""};
+inline constexpr Field EdMlDrahtlaenge{"EdMlDrahtlaenge", strings::WireLength, "mm", ""};
+inline constexpr Field EdMlWiderstand{"EdMlWiderstand", strings::WireResistance, "Ω", ""};
+inline constexpr Field EdMlSollIndukt{"EdMlSollIndukt", strings::WireWanted, "µH", "1000"};
+inline constexpr Field EdMlEnWindung{"EdMlEnWindung", strings::WireTurns, "", ""};
+inline constexpr Field EdMlEnIndukt{"EdMlEnIndukt", strings::WireInductance, "µH", ""};
+inline constexpr Field EdMlEnLagen{"EdMlEnLagen", strings::MultilayerLayers, "", ""};
+inline constexpr Field EdMlEnAussen{"EdMlEnAussen", strings::OuterDiameter, "mm", ""};
+inline constexpr Field EdMlEnDrahtlaenge{"EdMlEnDrahtlaenge", strings::WireLength, "mm", ""};
+
 // A calculation: the fields it reads, in the module function's order, its
 // button, and the fields its results go into, in the order of the answer.
 // Its fields of its own (inputs not read before) stand above its button, its
-// results below.
+// results below; a note, where it has one, above them all.
 struct Calculation
 {
-    std::string_view name; // the module's function: spulen_NAME
+    std::string_view name; // the calculation of the module's catalogue
     std::string_view button;
     std::string_view caption;
-    std::array<const Field*, 4> inputs;
+    std::array<const Field*, 5> inputs;  // nullptr after the last
     std::array<const Field*, 6> results; // nullptr after the last
+    std::string_view note = {};
 };
 
-inline constexpr std::array<Calculation, 2> calculations{{
+inline constexpr std::array<Calculation, 2> wireCalculations{{
     {"drahtspule",
      "Button3",
      strings::WireCalculate,
@@ -65,7 +119,48 @@ inline constexpr std::array<Calculation, 2> calculations{{
      "Button4",
      strings::WireDesignCalculate,
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdSollIndukt},
-     {&EdEnWindung, &EdEnLaenge, &EdEnIndukt, &EdEnDrahtlaenge, nullptr, nullptr}},
+     {&EdEnWindung, &EdEnLaenge, &EdEnIndukt, &EdEnDrahtlaenge}},
+}};
+
+inline constexpr std::array<Calculation, 1> qualityCalculations{{
+    {"guete",
+     "Button5",
+     strings::QualityCalculate,
+     {&EdDrDurchm, &EdDraht, &EdSteigung, &EdDrWindung, &EdGFrequenz},
+     {&EdEindringtiefe, &EdGWiderstand, &EdGIndukt, &EdGuete},
+     strings::QualityNote},
+}};
+
+inline constexpr std::array<Calculation, 3> toroidCalculations{{
+    {"ringkern",
+     "Button6",
+     strings::WireCalculate,
+     {&EdKern, &EdRkDraht, &EdRkWindung},
+     {&EdRkIndukt, &EdRkDrahtlaenge, &EdRkLage}},
+    {"ringkern-entwurf",
+     "Button7",
+     strings::WireDesignCalculate,
+     {&EdKern, &EdRkDraht, &EdRkSollIndukt},
+     {&EdRkEnWindung, &EdRkEnIndukt, &EdRkEnDrahtlaenge, &EdRkEnLage}},
+    {"ringkern-mass",
+     "Button8",
+     strings::WireCalculate,
+     {&EdRmAussen, &EdRmInnen, &EdRmHoehe, &EdRmPermeab, &EdRmWindung},
+     {&EdRmIndukt, &EdRmAL},
+     strings::ToroidMeasuredNote},
+}};
+
+inline constexpr std::array<Calculation, 2> multilayerCalculations{{
+    {"mehrlagig",
+     "Button9",
+     strings::WireCalculate,
+     {&EdMlDurchm, &EdMlBreite, &EdMlDraht, &EdMlSteigung, &EdMlWindung},
+     {&EdMlIndukt, &EdMlLagen, &EdMlAussen, &EdMlDrahtlaenge, &EdMlWiderstand}},
+    {"mehrlagig-entwurf",
+     "Button10",
+     strings::WireDesignCalculate,
+     {&EdMlDurchm, &EdMlBreite, &EdMlDraht, &EdMlSteigung, &EdMlSollIndukt},
+     {&EdMlEnWindung, &EdMlEnIndukt, &EdMlEnLagen, &EdMlEnAussen, &EdMlEnDrahtlaenge}},
 }};
 
 // The builder's sections, in page order after the window's: each its
@@ -77,7 +172,10 @@ struct Section
     std::span<const Calculation> calculations;
 };
 
-inline constexpr std::array<Section, 1> sections{{
-    {"LabelDraht", strings::WireHeading, calculations},
+inline constexpr std::array<Section, 4> sections{{
+    {"LabelDraht", strings::WireHeading, wireCalculations},
+    {"LabelGuete", strings::QualityHeading, qualityCalculations},
+    {"LabelRingkern", strings::ToroidHeading, toroidCalculations},
+    {"LabelMehrlagig", strings::MultilayerHeading, multilayerCalculations},
 }};
 } // namespace design::wire

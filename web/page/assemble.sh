@@ -16,7 +16,8 @@ werror=()
 [ "${SPULEN_WERROR:-OFF}" = ON ] && werror=(-Werror)
 generator="$work/page-generator"
 sources=("$root/web/page/PageGenerator.cpp" "$root/errors/Exception.cpp")
-headers=("$root/ui/design/Form1Design.h" "$root/resources/GermanStrings.h" "$root/errors/Exception.h")
+headers=("$root/ui/design/Form1Design.h" "$root/web/page/WireSectionDesign.h"
+    "$root/calc/ToroidCores.h" "$root/resources/GermanStrings.h" "$root/errors/Exception.h")
 stale=false
 [ -x "$generator" ] || stale=true
 for f in "${sources[@]}" "${headers[@]}"; do

@@ -147,7 +147,7 @@ function wire(button) {
         }
         announce(results);
     };
-    calculations.set(name, { inputs, press: () => button.click() });
+    calculations.set(name, { inputs, button, press: () => button.click() });
     // One click runs to its end before the next starts, as in the window.
     button.addEventListener("click", () => {
         clicks = clicks.then(calculate).catch((error) => console.error(error));
@@ -172,7 +172,7 @@ document.querySelectorAll("button[data-copies]").forEach((copy) => {
 document.querySelectorAll(".part").forEach((part) => {
     const button = part.querySelector("button[data-calculation]");
     part.addEventListener("keydown", (event) => {
-        if (event.key === "Enter" && event.target.matches("input:not([readonly])")) {
+        if (event.key === "Enter" && event.target.matches("input:not([readonly]), select")) {
             event.preventDefault();
             button.click();
         }
@@ -180,7 +180,8 @@ document.querySelectorAll(".part").forEach((part) => {
 });
 
 // An address that carries a calculation fills its fields and calculates;
-// one that names none, or brings another number of fields, changes nothing.
+// one that names none, or brings another number of fields, or a core that
+// the list has not, changes nothing. A core's name may come in either case.
 function follow(fragment) {
     const match = /^#([^=]*)=(.*)$/s.exec(fragment);
     const calculation = match && calculations.get(match[1]);
@@ -194,12 +195,22 @@ function follow(fragment) {
     }
     if (texts.length !== calculation.inputs.length)
         return;
-    calculation.inputs.forEach((field, i) => {
-        field.value = texts[i];
+    const values = calculation.inputs.map((field, i) => {
+        if (!(field instanceof HTMLSelectElement))
+            return texts[i];
+        const wanted = texts[i].toUpperCase();
+        const option = Array.from(field.options).find((o) => o.value.toUpperCase() === wanted);
+        return option && option.value;
     });
-    const details = calculation.inputs[0].closest("details");
-    details.open = true;
-    details.scrollIntoView();
+    if (values.includes(undefined))
+        return;
+    calculation.inputs.forEach((field, i) => {
+        field.value = values[i];
+    });
+    // The fields may stand in an earlier section than the button.
+    for (const element of [...calculation.inputs, calculation.button])
+        element.closest("details").open = true;
+    calculation.button.closest("details").scrollIntoView();
     calculation.press();
 }
 
