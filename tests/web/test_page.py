@@ -19,6 +19,7 @@ from selenium.common.exceptions import ElementClickInterceptedException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 import browser
 
@@ -30,6 +31,34 @@ WIRE_DESIGN = ("EdDrDurchm", "EdDraht", "EdSteigung", "EdSollIndukt")
 WIRE_RESULTS = ("EdDrIndukt", "EdDrLaenge", "EdDrahtlaenge", "EdWiderstand", "EdEigenkapaz",
                 "EdEigenres")
 WIRE_DESIGN_RESULTS = ("EdEnWindung", "EdEnLaenge", "EdEnIndukt", "EdEnDrahtlaenge")
+QUALITY = WIRE + ("EdGFrequenz",)
+QUALITY_RESULTS = ("EdEindringtiefe", "EdGWiderstand", "EdGIndukt", "EdGuete")
+TOROID = ("EdKern", "EdRkDraht", "EdRkWindung")
+TOROID_RESULTS = ("EdRkIndukt", "EdRkDrahtlaenge", "EdRkLage")
+TOROID_DESIGN = ("EdKern", "EdRkDraht", "EdRkSollIndukt")
+TOROID_DESIGN_RESULTS = ("EdRkEnWindung", "EdRkEnIndukt", "EdRkEnDrahtlaenge", "EdRkEnLage")
+MEASURED_TOROID = ("EdRmAussen", "EdRmInnen", "EdRmHoehe", "EdRmPermeab", "EdRmWindung")
+MEASURED_TOROID_RESULTS = ("EdRmIndukt", "EdRmAL")
+MULTILAYER = ("EdMlDurchm", "EdMlBreite", "EdMlDraht", "EdMlSteigung", "EdMlWindung")
+MULTILAYER_RESULTS = ("EdMlIndukt", "EdMlLagen", "EdMlAussen", "EdMlDrahtlaenge", "EdMlWiderstand")
+MULTILAYER_DESIGN = MULTILAYER[:4] + ("EdMlSollIndukt",)
+MULTILAYER_DESIGN_RESULTS = ("EdMlEnWindung", "EdMlEnIndukt", "EdMlEnLagen", "EdMlEnAussen",
+                             "EdMlEnDrahtlaenge")
+# Each builder's calculation: its button, the fields it reads, the fields
+# its results go into.
+BUILDERS = {
+    "Button3": (WIRE, WIRE_RESULTS),
+    "Button4": (WIRE_DESIGN, WIRE_DESIGN_RESULTS),
+    "Button5": (QUALITY, QUALITY_RESULTS),
+    "Button6": (TOROID, TOROID_RESULTS),
+    "Button7": (TOROID_DESIGN, TOROID_DESIGN_RESULTS),
+    "Button8": (MEASURED_TOROID, MEASURED_TOROID_RESULTS),
+    "Button9": (MULTILAYER, MULTILAYER_RESULTS),
+    "Button10": (MULTILAYER_DESIGN, MULTILAYER_DESIGN_RESULTS),
+}
+# Every field of the builder's sections, in document order.
+BUILDER_FIELDS = tuple(dict.fromkeys(
+    f for fields, results in BUILDERS.values() for f in fields + results))
 TAB_ORDER = ("EdDurchm", "EdLaenge", "EdWindung", "EdIndukt", "Button1",
              "EdInduktiv", "EdKapaz", "EdFrequenz", "Button2")
 
@@ -96,8 +125,13 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
     def type_into(self, field, text):
-        """Clicks into the field, selects its whole text and types over it."""
+        """Clicks into the field, selects its whole text and types over it;
+        in a list, picks the entry of that text."""
         element = self.element(field)
+        if element.tag_name == "select":
+            Select(element).select_by_visible_text(text)
+            self.assertEqual(self.value(field), text)
+            return
         element.click()
         self.chord(Keys.CONTROL, "a")
         element.send_keys(text if text else Keys.BACKSPACE)
@@ -163,7 +197,7 @@ class DesignTest(PageTest):
             return Array.from(document.querySelectorAll("section"), (s) => {
                 const r = s.getBoundingClientRect();
                 return {left: r.left, right: r.right, top: r.top, bottom: r.bottom};
-            });""")
+            }).slice(0, 3);""")
         self.assertGreater(right["left"], left["right"])
         self.assertEqual(right["top"], left["top"])
         # The coil of round wire below both, across both columns.
@@ -518,6 +552,236 @@ class WireTest(PageTest):
                 self.assertEqual(self.results(WIRE_RESULTS + WIRE_DESIGN_RESULTS), shown)
 
 
+class SectionsTest(PageTest):
+    """The builder's sections after the coil of round wire: its Q at a
+    frequency, the toroid and the multilayer coil, each held to the
+    command-line tool's lines and messages (tests/test_cli.cpp holds the
+    Linux tool to the design values' lines)."""
+
+    # id, value, read-only, the texts of its bound labels
+    FIELDS = [
+        ("EdGFrequenz", "10000", False, ["Frequenz", "kHz"]),
+        ("EdEindringtiefe", "", True, ["Eindringtiefe", "mm"]),
+        ("EdGWiderstand", "", True, ["Widerstand bei der Frequenz", "Ω"]),
+        ("EdGIndukt", "", True, ["scheinbare Induktivität", "µH"]),
+        ("EdGuete", "", True, ["Güte Q"]),
+        ("EdKern", "T50-2", False, ["Kern"]),
+        ("EdRkDraht", "0,5", False, ["Drahtdurchmesser blank", "mm"]),
+        ("EdRkWindung", "21", False, ["Anzahl Windungen"]),
+        ("EdRkIndukt", "", True, ["Induktivität", "µH"]),
+        ("EdRkDrahtlaenge", "", True, ["Drahtlänge", "mm"]),
+        ("EdRkLage", "", True, ["höchstens Windungen in einer Lage"]),
+        ("EdRkSollIndukt", "2,2", False, ["gewünschte Induktivität", "µH"]),
+        ("EdRkEnWindung", "", True, ["Anzahl Windungen"]),
+        ("EdRkEnIndukt", "", True, ["Induktivität", "µH"]),
+        ("EdRkEnDrahtlaenge", "", True, ["Drahtlänge", "mm"]),
+        ("EdRkEnLage", "", True, ["höchstens Windungen in einer Lage"]),
+        ("EdRmAussen", "12,7", False, ["Außendurchmesser", "mm"]),
+        ("EdRmInnen", "7,7", False, ["Innendurchmesser", "mm"]),
+        ("EdRmHoehe", "4,83", False, ["Höhe", "mm"]),
+        ("EdRmPermeab", "10", False, ["Permeabilität µr"]),
+        ("EdRmWindung", "21", False, ["Anzahl Windungen"]),
+        ("EdRmIndukt", "", True, ["Induktivität", "µH"]),
+        ("EdRmAL", "", True, ["AL-Wert", "nH/N²"]),
+        ("EdMlDurchm", "10", False, ["Durchmesser des Wickelkörpers", "mm"]),
+        ("EdMlBreite", "10", False, ["Wickelbreite", "mm"]),
+        ("EdMlDraht", "0,2", False, ["Drahtdurchmesser blank", "mm"]),
+        ("EdMlSteigung", "0,23", False, ["Steigung mit Isolierung", "mm"]),
+        ("EdMlWindung", "357", False, ["Anzahl Windungen"]),
+        ("EdMlIndukt", "", True, ["Induktivität", "µH"]),
+        ("EdMlLagen", "", True, ["Anzahl Lagen"]),
+        ("EdMlAussen", "", True, ["Außendurchmesser", "mm"]),
+        ("EdMlDrahtlaenge", "", True, ["Drahtlänge", "mm"]),
+        ("EdMlWiderstand", "", True, ["Widerstand", "Ω"]),
+        ("EdMlSollIndukt", "1000", False, ["gewünschte Induktivität", "µH"]),
+        ("EdMlEnWindung", "", True, ["Anzahl Windungen"]),
+        ("EdMlEnIndukt", "", True, ["Induktivität", "µH"]),
+        ("EdMlEnLagen", "", True, ["Anzahl Lagen"]),
+        ("EdMlEnAussen", "", True, ["Außendurchmesser", "mm"]),
+        ("EdMlEnDrahtlaenge", "", True, ["Drahtlänge", "mm"]),
+    ]
+
+    def test_design_values_and_labels(self):
+        self.assertEqual([self.element(h).text for h in ("LabelGuete", "LabelRingkern",
+                                                          "LabelMehrlagig")],
+                         ["Güte der Spule", "Ringkern", "Mehrlagige Spule"])
+        got = self.driver.execute_script("""
+            return arguments[0].map(([id]) => {
+                const e = document.getElementById(id);
+                return [id, e.value, e.readOnly === true, Array.from(e.labels, (l) => l.textContent)];
+            });""", self.FIELDS)
+        self.assertEqual(got, [list(f) for f in self.FIELDS])
+        self.assertEqual([self.element(f"Button{i}").text for i in range(5, 11)],
+                         ["Güte berechnen", "Berechnen", "Windungen berechnen", "Berechnen",
+                          "Berechnen", "Windungen berechnen"])
+        self.assertEqual([p.text for p in self.driver.find_elements(By.CSS_SELECTOR, "p.note")],
+                         ["Für die Spule aus Draht oben, bei einer Frequenz unter ihrer "
+                          "Eigenresonanz:", "Ein Kern beliebiger Maße mit rechteckigem Querschnitt:"])
+
+    def test_the_list_holds_the_catalogue(self):
+        names = self.driver.execute_script(
+            "return Array.from(document.getElementById('EdKern').options, (o) => o.value)")
+        # Iron powder by size and mix, then the ferrites; one size without
+        # mix -1, three without -10.
+        self.assertEqual(len(names), 43)
+        self.assertEqual(len(set(names)), 43)
+        self.assertEqual((names[:6], names[-2:]), (
+            ["T37-1", "T37-2", "T37-3", "T37-6", "T37-10", "T50-1"], ["FT240-43", "FT240-61"]))
+        self.assertNotIn("T106-1", names)
+        # The module knows every core of the list.
+        for name in names:
+            with self.subTest(name):
+                self.type_into("EdKern", name)
+                self.assertFalse(self.click("Button6")["boxOpen"])
+                self.assertTrue(self.value("EdRkLage").isdigit())
+
+    # name, the button, its field texts, the tool's line, what the fields show
+    CALCULATIONS = [
+        ("QualityOfTheDesignCoil", "Button5", ("16", "0,5", "0,5", "70", "10000"),
+         "0,0208980678493889\t6,86113507494947\t30,0282276420193\t250,242902698186",
+         ("0,02090", "6,861", "30,03", "250,2")),
+        ("QualityAtOneKilohertz", "Button5", ("16", "0,5", "0,5", "70", "1"),
+         "2,08980678493889\t0,30898613832904\t28,7918851495367\t0,585478528419615",
+         ("2,090", "0,3090", "28,79", "0,5855")),
+        ("QualityNearTheResonance", "Button5", ("16", "0,5", "0,5", "70", "46000"),
+         "0,00974377437624374\t15,4191706385348\t1122,24696209888\t13,6905472716274",
+         ("0,009744", "15,42", "1122", "13,69")),
+        ("QualityOfAnotherCoil", "Button5", ("30", "1", "2", "10", "3500"),
+         "0,0353241819170325\t0,232163241630488\t2,58020928845927\t243,946947921943",
+         ("0,03532", "0,2322", "2,580", "243,9")),
+        ("Toroid", "Button6", ("T50-2", "0,5", "21"), "2,1609\t349,7718\t45",
+         ("2,161", "349,8", "45")),
+        ("Ferrite", "Button6", ("FT240-43", "1", "10"), "107,5\t548\t108", ("107,5", "548", "108")),
+        ("ToroidDesign", "Button7", ("T50-2", "0,5", "2,2"), "21\t2,1609\t349,7718\t45",
+         ("21", "2,161", "349,8", "45")),
+        ("FerriteDesign", "Button7", ("FT37-61", "0,3", "1000"), "134\t992,9668\t1651,5768\t46",
+         ("134", "993,0", "1652", "46")),
+        ("MeasuredToroid", "Button8", ("12,7", "7,7", "4,83", "10", "21"),
+         "2,13165591411678\t4,83368688008341", ("2,132", "4,834")),
+        ("MultilayerChoke", "Button9", ("10", "10", "0,2", "0,23", "357"),
+         "997,218099177363\t9\t14,14\t13363,9298605636\t7,33426033255887",
+         ("997,2", "9", "14,14", "13360", "7,334")),
+        ("MultilayerInOneLayer", "Button9", ("10", "10", "0,2", "0,23", "40"),
+         "11,754710946661\t1\t10,46\t1285,57263345282\t0,705535307992006",
+         ("11,75", "1", "10,46", "1286", "0,7055")),
+        ("MultilayerDesign", "Button10", ("10", "10", "0,2", "0,23", "1000"),
+         "357\t997,218099177363\t9\t14,14\t13363,9298605636",
+         ("357", "997,2", "9", "14,14", "13360")),
+        ("MultilayerDesignOfAnotherBobbin", "Button10", ("20", "10", "0,5", "0,55", "2264"),
+         "300\t2264,05605159737\t17\t38,7\t27496,3596164336",
+         ("300", "2264", "17", "38,7", "27500")),
+    ]
+
+    def test_each_calculation_shows_the_tools_line_and_copies_it(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        for name, button, texts, line, shown in self.CALCULATIONS:
+            with self.subTest(name):
+                fields, results = BUILDERS[button]
+                self.fill(fields, texts)
+                state = self.click(button)
+                self.assertFalse(state["boxOpen"])
+                self.assertEqual(tuple(map(self.value, results)), shown)
+                self.assertEqual("\t".join(self.element(f).get_attribute("title") for f in results),
+                                 line)
+                self.element(button + "Copy").click()
+                self.assertEqual(self.driver.execute_async_script(
+                    "navigator.clipboard.readText().then(arguments[0])"), line)
+
+    def test_a_result_is_read_out_with_its_labels(self):
+        self.assertEqual(self.click("Button5")["announcement"],
+                         "Eindringtiefe 0,02090 mm, Widerstand bei der Frequenz 6,861 Ω, "
+                         "scheinbare Induktivität 30,03 µH, Güte Q 250,2")
+        self.assertEqual(self.click("Button6")["announcement"],
+                         "Induktivität 2,161 µH, Drahtlänge 349,8 mm, "
+                         "höchstens Windungen in einer Lage 45")
+
+    # the button, the field texts, the box's text: conversions first in field
+    # order, then the checks in their order
+    ERRORS = [
+        ("Button5", ("16", "0,5", "0,5", "0", "abc"), "'abc' ist kein gültiger Gleitkommawert."),
+        ("Button5", ("16", "0,5", "0,5", "0", "0"), "Die Windungszahl muss mindestens 1 sein."),
+        ("Button5", ("16", "0,5", "0,5", "70", "0"), "Die Frequenz muss größer als 0 sein."),
+        ("Button5", ("16", "0,5", "0,5", "70", "50000"),
+         "Die Frequenz muss unter der Eigenresonanz der Spule liegen."),
+        ("Button6", ("T50-2", "abc", "7,5"), "'abc' ist kein gültiger Gleitkommawert."),
+        ("Button6", ("T50-2", "0", "0"), "Der Drahtdurchmesser muss größer als 0 sein."),
+        ("Button6", ("T50-2", "4", "0"), "Der Draht ist zu dick für den Kern."),
+        ("Button6", ("T50-2", "0,5", "0"), "Die Windungszahl muss mindestens 1 sein."),
+        ("Button7", ("T50-2", "0,5", "0"), "Die gewünschte Induktivität muss größer als 0 sein."),
+        ("Button7", ("T50-2", "0,5", "1e30"),
+         "Für diese Induktivität sind mehr als 2147483647 Windungen nötig."),
+        ("Button8", ("12,7", "0", "0", "0", "0"), "Der Innendurchmesser muss größer als 0 sein."),
+        ("Button8", ("7", "7,7", "0", "0", "0"),
+         "Der Außendurchmesser muss größer als der Innendurchmesser sein."),
+        ("Button8", ("12,7", "7,7", "0", "0", "0"), "Die Höhe muss größer als 0 sein."),
+        ("Button8", ("12,7", "7,7", "4,83", "0", "0"), "Die Permeabilität muss größer als 0 sein."),
+        ("Button8", ("12,7", "7,7", "4,83", "10", "0"), "Die Windungszahl muss mindestens 1 sein."),
+        ("Button9", ("0", "0", "0", "0", "1,5"), "'1,5' ist kein gültiger Integerwert."),
+        ("Button9", ("0", "0", "0", "0", "0"), "Der Durchmesser muss größer als 0 sein."),
+        ("Button9", ("10", "0", "0", "0", "0"), "Der Drahtdurchmesser muss größer als 0 sein."),
+        ("Button9", ("10", "0", "0,2", "0,1", "0"),
+         "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein."),
+        ("Button9", ("10", "0,2", "0,2", "0,23", "0"),
+         "Die Wickelbreite muss mindestens eine Steigung sein."),
+        ("Button9", ("10", "10", "0,2", "0,23", "0"), "Die Windungszahl muss mindestens 1 sein."),
+        ("Button9", ("10", "10", "0,01", "0,01", "2147483647"),
+         "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen."),
+        ("Button10", ("10", "10", "0,2", "0,23", "0"),
+         "Die gewünschte Induktivität muss größer als 0 sein."),
+    ]
+
+    def test_errors_in_their_order(self):
+        for button in ("Button5", "Button6", "Button7", "Button8", "Button9", "Button10"):
+            self.click(button)
+        fields = [f for f in BUILDER_FIELDS if self.element(f).get_attribute("readonly")]
+        shown = list(map(self.value, fields))
+        for button, texts, message in self.ERRORS:
+            with self.subTest(message, button=button):
+                self.fill(BUILDERS[button][0], texts)
+                state = self.click(button)
+                self.assertEqual((state["boxOpen"], state["modal"], state["caption"],
+                                  state["text"], state["focus"]),
+                                 (True, True, APPLICATION_TITLE, message, "MessageBoxOK"))
+                self.close_box()
+                self.assertEqual(self.state()["focus"], button)
+                self.assertEqual(list(map(self.value, fields)), shown)
+
+    def test_enter_in_a_field_or_the_list_calculates_its_column(self):
+        self.type_into("EdGFrequenz", "1")
+        self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual((self.state()["focus"], self.value("EdGuete")), ("EdGFrequenz", "0,5855"))
+        self.driver.execute_script("document.getElementById('EdKern').focus()")
+        self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual(self.value("EdRkIndukt"), "2,161")
+        self.type_into("EdRkSollIndukt", "2,3")
+        self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual(self.value("EdRkEnWindung"), "22")
+        self.type_into("EdMlSteigung", "0,25")
+        self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual(self.value("EdMlLagen"), "9")
+        self.assertEqual(self.value("EdMlEnWindung"), "")
+
+    def test_the_tab_order_runs_through_every_section(self):
+        # A copy button takes the focus once there is something to copy.
+        for button in BUILDERS:
+            self.click(button)
+        self.driver.execute_script("document.getElementById('Button4Copy').focus()")
+        order = [
+            "summary", "EdGFrequenz", "Button5", *QUALITY_RESULTS, "Button5Copy",
+            "summary", *TOROID, "Button6", *TOROID_RESULTS, "Button6Copy",
+            "EdRkSollIndukt", "Button7", *TOROID_DESIGN_RESULTS, "Button7Copy",
+            *MEASURED_TOROID, "Button8", *MEASURED_TOROID_RESULTS, "Button8Copy",
+            "summary", *MULTILAYER, "Button9", *MULTILAYER_RESULTS, "Button9Copy",
+            "EdMlSollIndukt", "Button10", *MULTILAYER_DESIGN_RESULTS, "Button10Copy"]
+        reached = []
+        for _ in order:
+            self.keys(Keys.TAB)
+            reached.append(self.state()["focus"])
+        self.assertEqual(reached, order)
+
+
 class KeyboardTest(PageTest):
     def test_tab_and_shift_tab_follow_the_tab_order_and_select(self):
         self.assertEqual(self.state()["focus"], TAB_ORDER[0])
@@ -718,10 +982,10 @@ class PhoneTest(PageTest):
                 scrollWidth: document.documentElement.scrollWidth,
                 firstBottom: sections[0].bottom, secondTop: sections[1].top,
                 secondBottom: sections[1].bottom, thirdTop: sections[2].top,
-                controls: Array.from(document.querySelectorAll("input, button, label, h1, h2, p"),
+                controls: Array.from(document.querySelectorAll("input, select, button, label, h1, h2, p"),
                     (e) => ({id: e.id || e.tagName, left: box(e).left, right: box(e).right,
                              width: box(e).width, height: box(e).height,
-                             touch: e.matches("input, button")})),
+                             touch: e.matches("input, select, button")})),
             };""")
         self.assertEqual(layout["viewport"], 360)
         self.assertLessEqual(layout["scrollWidth"], layout["viewport"])
@@ -785,7 +1049,7 @@ image.decode().then(() => {
         const at = 4 * (Math.floor(y) * image.width + Math.floor(x));
         return Array.from(data.slice(at, at + 3));
     };
-    done(Array.from(document.querySelectorAll("input, button:enabled"))
+    done(Array.from(document.querySelectorAll("input, select, button:enabled"))
         .filter((e) => e.checkVisibility())
         .map((e) => {
             const r = e.getBoundingClientRect();
@@ -803,7 +1067,7 @@ image.decode().then(() => {
 # Every control and text box the page shows, by its line boxes.
 LAYOUT = """
 const boxes = [];
-for (const e of document.querySelectorAll("input, button, label, a, h1, h2, p, #BuilderList")) {
+for (const e of document.querySelectorAll("input, select, button, label, a, h1, h2, p, #BuilderList")) {
     const rects = e.matches("label, a, #BuilderList") ? Array.from(e.getClientRects())
                                                       : [e.getBoundingClientRect()];
     for (const r of rects)
@@ -854,7 +1118,7 @@ class LookTest(PageTest):
                                  f"{a['id']} overlaps {b['id']}")
 
     def test_every_edge_stands_out_in_both_schemes(self):
-        for id in ("Button1", "Button3", "Button4"):
+        for id in ("Button1",) + tuple(BUILDERS):
             self.click(id)
         for scheme in ("light", "dark"):
             self.emulate(1024, 700, scheme=scheme)
@@ -890,7 +1154,7 @@ class LookTest(PageTest):
                     self.assertEqual(layout["emptyRows"], 0)
 
     def test_print_on_one_page(self):
-        for id in ("Button1", "Button2", "Button3", "Button4"):
+        for id in ("Button1", "Button2") + tuple(BUILDERS):
             self.click(id)
         # Folded sections are printed all the same.
         for summary in self.driver.find_elements(By.TAG_NAME, "summary"):
@@ -903,7 +1167,7 @@ class LookTest(PageTest):
         self.assertLessEqual(layout["scrollWidth"], 703)
         self.assert_no_overlap(layout["boxes"])
         shown = {box["id"] for box in layout["boxes"]}
-        for id in TAB_ORDER + WIRE + WIRE_RESULTS + WIRE_DESIGN_RESULTS:
+        for id in TAB_ORDER + BUILDER_FIELDS:
             if not id.startswith("Button"):
                 self.assertIn(id, shown)
         pdf = base64.b64decode(self.driver.execute_cdp_cmd(
@@ -982,6 +1246,12 @@ class LinkTest(PageTest):
         self.assertEqual(self.hash(), "#drahtspule-entwurf=16;0,5;0,5;10")
         self.click("Button2")
         self.assertEqual(self.hash(), "#schwingkreis=35,84;5")
+        self.click("Button5")
+        self.assertEqual(self.hash(), "#guete=16;0,5;0,5;70;10000")
+        self.click("Button6")
+        self.assertEqual(self.hash(), "#ringkern=T50-2;0,5;21")
+        self.click("Button10")
+        self.assertEqual(self.hash(), "#mehrlagig-entwurf=10;10;0,2;0,23;1000")
         # Blanks, a separator of the link and the rest encoded; an error is
         # a calculation too.
         self.fill(COIL, ("  $10", "1;2", "0x46"))
@@ -1002,6 +1272,26 @@ class LinkTest(PageTest):
         self.driver.execute_script("location.hash = '#schwingkreis=1000;1000'")
         self.browser.wait_until("return document.getElementById('EdFrequenz').value === '159,154'")
 
+    def test_a_link_opens_the_sections_it_fills(self):
+        # The Q reads the coil's fields, a section above its own; both are
+        # opened, its own scrolled to.
+        self.open_with("")
+        for heading in ("LabelDraht", "LabelGuete"):
+            self.element(heading).click()
+        self.driver.execute_script("location.hash = '#guete=30;1;2;10;3500'")
+        self.browser.wait_until("return document.getElementById('EdGuete').value !== ''")
+        self.assertEqual(tuple(map(self.value, QUALITY + ("EdGuete",))),
+                         ("30", "1", "2", "10", "3500", "243,9"))
+        opened, top = self.driver.execute_script("""
+            return [Array.from(document.querySelectorAll("details"), (d) => d.open),
+                    document.getElementById("LabelGuete").getBoundingClientRect().top];""")
+        self.assertEqual(opened, [True] * 5)
+        self.assertTrue(0 <= top < 100, top)
+        # A core's name in either case.
+        self.driver.execute_script("location.hash = '#ringkern-entwurf=ft37-61;0,3;1000'")
+        self.browser.wait_until("return document.getElementById('EdRkEnWindung').value === '134'")
+        self.assertEqual(self.value("EdKern"), "FT37-61")
+
     # name, fragment
     NOT_A_CALCULATION = [
         ("NoCalculation", "#nichts=16;35;70"),
@@ -1010,11 +1300,12 @@ class LinkTest(PageTest):
         ("NoFields", "#schwingkreis"),
         ("BrokenEscape", "#spule=%E0;35;70"),
         ("ASectionsHeading", "#LabelDraht"),
+        # The list cannot hold it.
+        ("ACoreNotInTheList", "#ringkern=T50-4;0,5;21"),
     ]
 
     def test_what_names_no_calculation_changes_nothing(self):
-        fields = TAB_ORDER + WIRE + ("EdSollIndukt",) + WIRE_RESULTS + WIRE_DESIGN_RESULTS
-        fields = [f for f in fields if not f.startswith("Button")]
+        fields = [f for f in TAB_ORDER + BUILDER_FIELDS if not f.startswith("Button")]
         self.open_with("")
         design = list(map(self.value, fields))
         for name, fragment in self.NOT_A_CALCULATION:
@@ -1041,25 +1332,32 @@ class FoldTest(PageTest):
         self.assertEqual(order, [
             [True, ["Spulen und Schwingkreisberechnung", "Spulenberechnung",
                     "Schwingkreisberechnung"]],
-            [True, ["Spule aus Draht"]]])
+            [True, ["Spule aus Draht"]], [True, ["Güte der Spule"]], [True, ["Ringkern"]],
+            [True, ["Mehrlagige Spule"]]])
         self.assertEqual([a.text for a in self.driver.find_elements(By.CSS_SELECTOR, "nav a")],
-                         ["Spule aus Draht"])
+                         ["Spule aus Draht", "Güte der Spule", "Ringkern", "Mehrlagige Spule"])
 
     def test_the_list_leads_to_a_section_and_opens_it(self):
         self.driver.set_window_size(360, 640)
         try:
             self.browser.open(self.server.url)
             self.click("Button1")
-            wire = self.element("LabelDraht")
-            wire.click()  # folds it
-            self.assertFalse(self.shown("EdDrDurchm"))
-            self.driver.execute_script("scrollTo(0, 0)")
-            self.driver.find_element(By.CSS_SELECTOR, "nav a").click()
-            self.assertTrue(self.shown("EdDrDurchm"))
-            top = self.driver.execute_script(
-                "return document.getElementById('LabelDraht').getBoundingClientRect().top")
-            self.assertTrue(0 <= top < 100, top)
-            self.assertEqual(self.state()["focus"], "summary")
+            sections = (("LabelDraht", "EdDrDurchm"), ("LabelGuete", "EdGFrequenz"),
+                        ("LabelRingkern", "EdKern"), ("LabelMehrlagig", "EdMlDurchm"))
+            for heading, _ in sections:
+                self.element(heading).click()  # folds it
+            links = self.driver.find_elements(By.CSS_SELECTOR, "nav a")
+            for link, (heading, field) in zip(links, sections):
+                with self.subTest(heading):
+                    self.assertFalse(self.shown(field))
+                    self.driver.execute_script("scrollTo(0, 0)")
+                    link.click()
+                    self.assertTrue(self.shown(field))
+                    top = self.driver.execute_script(
+                        "return document.getElementById(arguments[0]).getBoundingClientRect().top",
+                        heading)
+                    self.assertTrue(0 <= top < 100, top)
+                    self.assertEqual(self.state()["focus"], "summary")
             # The address keeps the last calculation.
             self.assertEqual(self.driver.execute_script("return location.hash"), "#spule=16;35;70")
         finally:
@@ -1078,7 +1376,7 @@ class FoldTest(PageTest):
         self.driver.refresh()
         self.browser.wait_until("return document.documentElement.dataset.ready !== undefined")
         self.assertEqual(self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True, True])
+            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True] * 5)
         self.assertEqual(self.driver.execute_script(
             "return [localStorage.length, sessionStorage.length, document.cookie]"), [0, 0, ""])
 
