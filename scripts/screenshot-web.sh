@@ -31,8 +31,11 @@ server = browser.serve.serve(browser.site_folder())
 b = browser.Browser()
 try:
     b.open(server.url)
-    for button, field in (("Button1", "EdIndukt"), ("Button2", "EdFrequenz"),
-                          ("Button3", "EdDrIndukt"), ("Button4", "EdEnWindung")):
+    # Every calculation of the page, by its button, each until its first
+    # result field is written.
+    for button, field in b.driver.execute_script(
+            "return Array.from(document.querySelectorAll('button[data-calculation]'),"
+            " (b) => [b.id, b.dataset.results.split(' ')[0]])"):
         b.driver.find_element("id", button).click()
         b.wait_until(f"return document.getElementById('{field}').value !== ''")
     # The focus where the last click left it, as in the window's picture.
