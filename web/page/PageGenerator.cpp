@@ -135,8 +135,11 @@ std::string calculationAttributes(std::string_view name,
 {
     const auto joined = [](const std::vector<std::string_view>& ids) {
         std::string out;
-        for (std::string_view id : ids)
-            out += (out.empty() ? "" : " ") + escaped(id);
+        for (std::string_view id : ids) {
+            if (!out.empty())
+                out += ' ';
+            out += escaped(id);
+        }
         return out;
     };
     return " data-calculation=\"" + escaped(name) + "\" data-inputs=\"" + joined(inputs) +
