@@ -1287,8 +1287,8 @@ class LinkTest(PageTest):
                     document.getElementById("LabelGuete").getBoundingClientRect().top];""")
         self.assertEqual(opened, [True] * 5)
         self.assertTrue(0 <= top < 100, top)
-        # A core's name in either case.
-        self.driver.execute_script("location.hash = '#ringkern-entwurf=ft37-61;0,3;1000'")
+        # A core from the list.
+        self.driver.execute_script("location.hash = '#ringkern-entwurf=FT37-61;0,3;1000'")
         self.browser.wait_until("return document.getElementById('EdRkEnWindung').value === '134'")
         self.assertEqual(self.value("EdKern"), "FT37-61")
 
@@ -1300,8 +1300,9 @@ class LinkTest(PageTest):
         ("NoFields", "#schwingkreis"),
         ("BrokenEscape", "#spule=%E0;35;70"),
         ("ASectionsHeading", "#LabelDraht"),
-        # The list cannot hold it.
+        # The list cannot hold them; it writes its names as the tool lists them.
         ("ACoreNotInTheList", "#ringkern=T50-4;0,5;21"),
+        ("ACoreInSmallLetters", "#ringkern=t50-2;0,5;22"),
     ]
 
     def test_what_names_no_calculation_changes_nothing(self):

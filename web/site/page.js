@@ -180,8 +180,8 @@ document.querySelectorAll(".part").forEach((part) => {
 });
 
 // An address that carries a calculation fills its fields and calculates;
-// one that names none, or brings another number of fields, or a core that
-// the list has not, changes nothing. A core's name may come in either case.
+// one that names none, or brings another number of fields, or a text that
+// a list has not (the page writes each as its list does), changes nothing.
 function follow(fragment) {
     const match = /^#([^=]*)=(.*)$/s.exec(fragment);
     const calculation = match && calculations.get(match[1]);
@@ -195,17 +195,13 @@ function follow(fragment) {
     }
     if (texts.length !== calculation.inputs.length)
         return;
-    const values = calculation.inputs.map((field, i) => {
-        if (!(field instanceof HTMLSelectElement))
-            return texts[i];
-        const wanted = texts[i].toUpperCase();
-        const option = Array.from(field.options).find((o) => o.value.toUpperCase() === wanted);
-        return option && option.value;
-    });
-    if (values.includes(undefined))
+    const listed = (field, text) =>
+        !(field instanceof HTMLSelectElement) ||
+        Array.from(field.options).some((option) => option.value === text);
+    if (!calculation.inputs.every((field, i) => listed(field, texts[i])))
         return;
     calculation.inputs.forEach((field, i) => {
-        field.value = values[i];
+        field.value = texts[i];
     });
     // The fields may stand in an earlier section than the button.
     for (const element of [...calculation.inputs, calculation.button])
