@@ -20,25 +20,11 @@ namespace {
 void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparator sep, bool design)
 {
     calc::ResultLine line;
-    try {
-        (design ? calc::multilayerDesignRun : calc::multilayerRun)(f.data(), sep, line,
-                                                                   [](std::string_view) {});
-    } catch (const EConvertError&) {
-        return;
-    } catch (const EArgumentError&) {
-        return;
-    } catch (const EOverflow&) {
-        return;
-    }
-    std::string_view rest = line.view();
-    for (int i = 0; i < 5; ++i) {
-        const std::size_t tab = rest.find('\t');
-        FUZZ_CHECK((tab == std::string_view::npos) == (i == 4));
-        const std::string_view text = rest.substr(0, tab);
-        const bool count = design ? i == 0 || i == 2 : i == 1;
-        FUZZ_CHECK(count ? !text.empty() && text[0] >= '1' && text[0] <= '9'
-                         : isDisplayText(text, sep.text()));
-        rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
+    if (design) {
+        if (fuzz::calculated(calc::multilayerDesignRun, f, sep, line))
+            fuzz::checkResultLine(line.view(), sep, {true, false, true, false, false});
+    } else if (fuzz::calculated(calc::multilayerRun, f, sep, line)) {
+        fuzz::checkResultLine(line.view(), sep, {false, true, false, false, false});
     }
 }
 

@@ -19,26 +19,11 @@ namespace {
 void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparator sep, bool design)
 {
     calc::ResultLine line;
-    try {
-        (design ? calc::toroidDesignRun : calc::toroidRun)(f.data(), sep, line,
-                                                           [](std::string_view) {});
-    } catch (const EConvertError&) {
-        return;
-    } catch (const EArgumentError&) {
-        return;
-    } catch (const EOverflow&) {
-        return;
-    }
-    const int fields = design ? 4 : 3;
-    std::string_view rest = line.view();
-    for (int i = 0; i < fields; ++i) {
-        const std::size_t tab = rest.find('\t');
-        FUZZ_CHECK((tab == std::string_view::npos) == (i == fields - 1));
-        const std::string_view text = rest.substr(0, tab);
-        const bool count = i == fields - 1 || (design && i == 0);
-        FUZZ_CHECK(count ? !text.empty() && text[0] >= '1' && text[0] <= '9'
-                         : isDisplayText(text, sep.text()));
-        rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
+    if (design) {
+        if (fuzz::calculated(calc::toroidDesignRun, f, sep, line))
+            fuzz::checkResultLine(line.view(), sep, {true, false, false, true});
+    } else if (fuzz::calculated(calc::toroidRun, f, sep, line)) {
+        fuzz::checkResultLine(line.view(), sep, {false, false, true});
     }
 }
 

@@ -3,7 +3,7 @@
 #include "calc/RoundWire.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
-#include "tests/CalculationOutcome.h"
+#include "tests/LineRow.h"
 
 #include <boost/math/special_functions/ellint_1.hpp>
 #include <boost/math/special_functions/ellint_2.hpp>
@@ -22,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
 
 using Fifty = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<50>,
                                             boost::multiprecision::et_off>;
@@ -226,41 +224,10 @@ TEST(MultilayerCoil, ApproachesBrooksCoil)
 
 namespace {
 
-struct Case
-{
-    const char* name;
-    std::vector<std::string_view> fields;
-    const char* shown;
-    const char* error;
-};
-
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name << ":";
-    for (std::string_view f : c.fields)
-        *out << " '" << f << "'";
-}
-
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
-
-Outcome run(void (*calculation)(const std::string_view*, numtext::DecimalSeparator,
-                                calc::ResultLine&, const calc::DomainErrorHandler&),
-            const std::vector<std::string_view>& fields)
-{
-    return outcome([&] {
-        calc::ResultLine line;
-        calculation(fields.data(), comma, line, [](std::string_view) {});
-        return std::string(line.view());
-    });
-}
-
 // Both calculations check the winding alike, in this order, before the
 // turns or the wanted inductance: each row goes through both, its last field
 // a valid count and inductance (100) or neither (0).
-const Case windingFaults[] = {
+const LineRow windingFaults[] = {
     {"FormerZero", {"0", "10", "0,1", "0,1", "100"}, "", "Der Durchmesser muss größer als 0 sein"},
     {"FormerNegativeBeforeAll",
      {"-1", "0", "0", "0", "0"},
@@ -285,11 +252,11 @@ const Case windingFaults[] = {
      "Die Wickelbreite muss mindestens eine Steigung sein"},
 };
 
-class MultilayerCalculation : public testing::TestWithParam<Case>
+class MultilayerCalculation : public testing::TestWithParam<LineRow>
 {
 };
 
-class MultilayerDesignCalculation : public testing::TestWithParam<Case>
+class MultilayerDesignCalculation : public testing::TestWithParam<LineRow>
 {
 };
 
@@ -297,9 +264,7 @@ class MultilayerDesignCalculation : public testing::TestWithParam<Case>
 
 TEST_P(MultilayerCalculation, FiguresOrMessage)
 {
-    const Outcome out = run(calc::multilayerRun, GetParam().fields);
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine(calc::multilayerRun, GetParam());
 }
 
 // The first rows' figures are held to the sums in 50 digits by
@@ -307,81 +272,79 @@ TEST_P(MultilayerCalculation, FiguresOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, MultilayerCalculation,
     testing::Values(
-        Case{"Bobbin",
-             {"20", "10", "0,5", "0,55", "300"},
-             "2264,05605159737\t17\t38,7\t27496,3596164336\t2,4144449930967",
-             ""},
-        Case{"WidthAWholeNumberOfPitches",
-             {"20", "0,3", "0,1", "0,1", "7"},
-             "2,80572529882835\t3\t20,6\t445,164229398932\t0,977242587538405",
-             ""},
-        Case{"TurnsZero",
-             {"20", "10", "0,1", "0,1", "0"},
-             "",
-             "Die Windungszahl muss mindestens 1 sein"},
-        Case{"TooManyPairs",
-             {"20", "10", "0,1", "0,1", "44601"},
-             "",
-             "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"},
+        LineRow{"Bobbin",
+                {"20", "10", "0,5", "0,55", "300"},
+                "2264,05605159737\t17\t38,7\t27496,3596164336\t2,4144449930967",
+                ""},
+        LineRow{"WidthAWholeNumberOfPitches",
+                {"20", "0,3", "0,1", "0,1", "7"},
+                "2,80572529882835\t3\t20,6\t445,164229398932\t0,977242587538405",
+                ""},
+        LineRow{"TurnsZero",
+                {"20", "10", "0,1", "0,1", "0"},
+                "",
+                "Die Windungszahl muss mindestens 1 sein"},
+        LineRow{"TooManyPairs",
+                {"20", "10", "0,1", "0,1", "44601"},
+                "",
+                "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"},
         // The conversions come first, in field order.
-        Case{"TurnsNotAnInteger",
-             {"0", "0", "0", "0", "x"},
-             "",
-             "'x' ist kein gültiger Integerwert"},
-        Case{"PitchNotAReal",
-             {"20", "10", "0,1", "0.1", "x"},
-             "",
-             "'0.1' ist kein gültiger Gleitkommawert"},
-        Case{"WidthBeyondTheRange", {"20", "1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
+        LineRow{"TurnsNotAnInteger",
+                {"0", "0", "0", "0", "x"},
+                "",
+                "'x' ist kein gültiger Integerwert"},
+        LineRow{"PitchNotAReal",
+                {"20", "10", "0,1", "0.1", "x"},
+                "",
+                "'0.1' ist kein gültiger Gleitkommawert"},
+        LineRow{"WidthBeyondTheRange", {"20", "1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
         // The outer diameter, the wire and the inductance beyond the range.
         // Its layers' own sums beyond the range, which must not cancel.
-        Case{"InductanceBeyondTheRange",
-             {"7e304", "160", "0,5", "0,55", "300"},
-             "",
-             "Gleitkommaüberlauf"},
-        Case{"OuterDiameterBeyondTheRange",
-             {"1,7e308", "1e307", "1e307", "1e307", "1"},
-             "",
-             "Gleitkommaüberlauf"}),
-    caseName);
+        LineRow{"InductanceBeyondTheRange",
+                {"7e304", "160", "0,5", "0,55", "300"},
+                "",
+                "Gleitkommaüberlauf"},
+        LineRow{"OuterDiameterBeyondTheRange",
+                {"1,7e308", "1e307", "1e307", "1e307", "1"},
+                "",
+                "Gleitkommaüberlauf"}),
+    lineRowName);
 
 INSTANTIATE_TEST_SUITE_P(Winding, MultilayerCalculation, testing::ValuesIn(windingFaults),
-                         caseName);
+                         lineRowName);
 
 TEST_P(MultilayerDesignCalculation, NearestCountOrMessage)
 {
-    const Outcome out = run(calc::multilayerDesignRun, GetParam().fields);
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine(calc::multilayerDesignRun, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, MultilayerDesignCalculation,
     testing::Values(
-        Case{"Bobbin",
-             {"20", "10", "0,5", "0,55", "2264"},
-             "300\t2264,05605159737\t17\t38,7\t27496,3596164336",
-             ""},
-        Case{"BelowOneTurn",
-             {"20", "10", "0,1", "0,1", "1e-300"},
-             "1\t0,0711373548542635\t1\t20,2\t63,1460915186689",
-             ""},
-        Case{"BeyondThePairLimit",
-             {"20", "10", "0,1", "0,1", "1e12"},
-             "",
-             "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"},
-        Case{"WantedZero",
-             {"20", "10", "0,1", "0,1", "0"},
-             "",
-             "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{"WantedNotAReal",
-             {"0", "0", "0", "0", "x"},
-             "",
-             "'x' ist kein gültiger Gleitkommawert"}),
-    caseName);
+        LineRow{"Bobbin",
+                {"20", "10", "0,5", "0,55", "2264"},
+                "300\t2264,05605159737\t17\t38,7\t27496,3596164336",
+                ""},
+        LineRow{"BelowOneTurn",
+                {"20", "10", "0,1", "0,1", "1e-300"},
+                "1\t0,0711373548542635\t1\t20,2\t63,1460915186689",
+                ""},
+        LineRow{"BeyondThePairLimit",
+                {"20", "10", "0,1", "0,1", "1e12"},
+                "",
+                "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"},
+        LineRow{"WantedZero",
+                {"20", "10", "0,1", "0,1", "0"},
+                "",
+                "Die gewünschte Induktivität muss größer als 0 sein"},
+        LineRow{"WantedNotAReal",
+                {"0", "0", "0", "0", "x"},
+                "",
+                "'x' ist kein gültiger Gleitkommawert"}),
+    lineRowName);
 
 INSTANTIATE_TEST_SUITE_P(Winding, MultilayerDesignCalculation, testing::ValuesIn(windingFaults),
-                         caseName);
+                         lineRowName);
 
 // The limit's message names the limit.
 TEST(MultilayerCoil, PairLimitInItsMessage)

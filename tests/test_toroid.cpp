@@ -1,6 +1,6 @@
 #include "calc/Toroid.h"
 #include "errors/Exception.h"
-#include "tests/CalculationOutcome.h"
+#include "tests/LineRow.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
@@ -161,42 +161,10 @@ TEST(MeasuredToroid, AgreesWithAHundredDigits)
 
 namespace {
 
-struct Case
-{
-    const char* name;
-    std::vector<std::string_view> fields;
-    const char* shown;
-    const char* error;
-};
-
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name << ":";
-    for (std::string_view f : c.fields)
-        *out << " '" << f << "'";
-}
-
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
-
-using Run = void (*)(const std::string_view*, numtext::DecimalSeparator, calc::ResultLine&,
-                     const calc::DomainErrorHandler&);
-
-Outcome run(Run calculation, const std::vector<std::string_view>& fields)
-{
-    return outcome([&] {
-        calc::ResultLine line;
-        calculation(fields.data(), comma, line, [](std::string_view) {});
-        return std::string(line.view());
-    });
-}
-
 // Both calculations on a catalogue core check the core and the wire alike,
 // before the turns or the wanted inductance: each row goes through both, its
 // last field a valid count and inductance (21) or neither (0).
-const Case coreFaults[] = {
+const LineRow coreFaults[] = {
     {"UnknownCore", {"T50-4", "0,5", "21"}, "", "'T50-4' ist kein bekannter Ringkern"},
     {"UnknownCoreBeforeAll", {"x%s", "x", "x"}, "", "'x%s' ist kein bekannter Ringkern"},
     {"WireZero", {"T50-2", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
@@ -208,13 +176,13 @@ const Case coreFaults[] = {
     {"WireNotAReal", {"T50-2", "0.5", "x"}, "", "'0.5' ist kein gültiger Gleitkommawert"},
 };
 
-class ToroidCalculation : public testing::TestWithParam<Case>
+class ToroidCalculation : public testing::TestWithParam<LineRow>
 {
 };
-class ToroidDesignCalculation : public testing::TestWithParam<Case>
+class ToroidDesignCalculation : public testing::TestWithParam<LineRow>
 {
 };
-class MeasuredToroidCalculation : public testing::TestWithParam<Case>
+class MeasuredToroidCalculation : public testing::TestWithParam<LineRow>
 {
 };
 
@@ -222,9 +190,7 @@ class MeasuredToroidCalculation : public testing::TestWithParam<Case>
 
 TEST_P(ToroidCalculation, FiguresOrMessage)
 {
-    const Outcome out = run(calc::toroidRun, GetParam().fields);
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine(calc::toroidRun, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,106 +198,102 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 4.9 nH/N^2 times 441; 21 (12.7 - 7.6962 + 2 4.826 + 2) mm; pi over
         // arcsin(0.5 / 7.1962) is 45.18.
-        Case{"TwentyOneTurnsOnAT50Dash2", {"T50-2", "0,5", "21"}, "2,1609\t349,7718\t45", ""},
-        Case{"NameInSmallLetters", {"ft240-43", "1", "10"}, "107,5\t548\t108", ""},
+        LineRow{"TwentyOneTurnsOnAT50Dash2", {"T50-2", "0,5", "21"}, "2,1609\t349,7718\t45", ""},
+        LineRow{"NameInSmallLetters", {"ft240-43", "1", "10"}, "107,5\t548\t108", ""},
         // Two wires of half the inner diameter fill it.
-        Case{"WireOfHalfTheInnerDiameter", {"T50-2", "3,8481", "1"}, "0,0049\t30,0482\t2", ""},
-        Case{"MostTurns",
-             {"FT240-61", "0,1", "2147483647"},
-             "7,97821680444909E17\t109951162726,4\t1114",
-             ""},
-        Case{"TurnsZero", {"T50-2", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
-        Case{"TurnsBeyondTheIntegers",
-             {"T50-2", "0,5", "2147483648"},
-             "",
-             "'2147483648' ist kein gültiger Integerwert"},
+        LineRow{"WireOfHalfTheInnerDiameter", {"T50-2", "3,8481", "1"}, "0,0049\t30,0482\t2", ""},
+        LineRow{"MostTurns",
+                {"FT240-61", "0,1", "2147483647"},
+                "7,97821680444909E17\t109951162726,4\t1114",
+                ""},
+        LineRow{"TurnsZero", {"T50-2", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        LineRow{"TurnsBeyondTheIntegers",
+                {"T50-2", "0,5", "2147483648"},
+                "",
+                "'2147483648' ist kein gültiger Integerwert"},
         // So thin a wire that the turns of one layer pass 2^63.
-        Case{"TurnsInALayerBeyondTheCounts", {"T50-2", "1e-300", "1"}, "", "Gleitkommaüberlauf"}),
-    caseName);
+        LineRow{
+            "TurnsInALayerBeyondTheCounts", {"T50-2", "1e-300", "1"}, "", "Gleitkommaüberlauf"}),
+    lineRowName);
 
-INSTANTIATE_TEST_SUITE_P(Core, ToroidCalculation, testing::ValuesIn(coreFaults), caseName);
+INSTANTIATE_TEST_SUITE_P(Core, ToroidCalculation, testing::ValuesIn(coreFaults), lineRowName);
 
 TEST_P(ToroidDesignCalculation, NearestCountOrMessage)
 {
-    const Outcome out = run(calc::toroidDesignRun, GetParam().fields);
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine(calc::toroidDesignRun, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ToroidDesignCalculation,
     testing::Values(
         // 2.2 microhenry on a T50-2: 21 turns give 2.1609, 22 give 2.3716.
-        Case{"TwoPointTwoMicrohenryOnAT50Dash2",
-             {"T50-2", "0,5", "2,2"},
-             "21\t2,1609\t349,7718\t45",
-             ""},
-        Case{"BelowOneTurn", {"FT37-43", "0,2", "1e-300"}, "1\t0,35\t11,9252\t71", ""},
-        Case{"BeyondTheIntegers",
-             {"FT240-43", "1", "1e30"},
-             "",
-             "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{"WantedZero",
-             {"T50-2", "0,5", "0"},
-             "",
-             "Die gewünschte Induktivität muss größer als 0 sein"}),
-    caseName);
+        LineRow{"TwoPointTwoMicrohenryOnAT50Dash2",
+                {"T50-2", "0,5", "2,2"},
+                "21\t2,1609\t349,7718\t45",
+                ""},
+        LineRow{"BelowOneTurn", {"FT37-43", "0,2", "1e-300"}, "1\t0,35\t11,9252\t71", ""},
+        LineRow{"BeyondTheIntegers",
+                {"FT240-43", "1", "1e30"},
+                "",
+                "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
+        LineRow{"WantedZero",
+                {"T50-2", "0,5", "0"},
+                "",
+                "Die gewünschte Induktivität muss größer als 0 sein"}),
+    lineRowName);
 
-INSTANTIATE_TEST_SUITE_P(Core, ToroidDesignCalculation, testing::ValuesIn(coreFaults), caseName);
+INSTANTIATE_TEST_SUITE_P(Core, ToroidDesignCalculation, testing::ValuesIn(coreFaults), lineRowName);
 
 TEST_P(MeasuredToroidCalculation, FiguresOrMessage)
 {
-    const Outcome out = run(calc::measuredToroidRun, GetParam().fields);
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine(calc::measuredToroidRun, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MeasuredToroidCalculation,
-                         testing::Values(
-                             // A T50's dimensions with the mu_r of mix -2, 10: its A_L of 4.9
-                             // within 1.5 %.
-                             Case{"AT50OfMuTen",
-                                  {"12,7", "7,6962", "4,826", "10", "21"},
-                                  "2,1319917122928\t4,83444832719456",
-                                  ""},
-                             Case{"InnerZero",
-                                  {"12,7", "0", "0", "0", "0"},
-                                  "",
-                                  "Der Innendurchmesser muss größer als 0 sein"},
-                             Case{"OuterEqualToInner",
-                                  {"7,6962", "7,6962", "4,826", "10", "21"},
-                                  "",
-                                  "Der Außendurchmesser muss größer als der Innendurchmesser sein"},
-                             Case{"OuterBelowInnerBeforeHeight",
-                                  {"5", "7,6962", "0", "0", "0"},
-                                  "",
-                                  "Der Außendurchmesser muss größer als der Innendurchmesser sein"},
-                             Case{"HeightZero",
-                                  {"12,7", "7,6962", "0", "0", "0"},
-                                  "",
-                                  "Die Höhe muss größer als 0 sein"},
-                             Case{"PermeabilityZero",
-                                  {"12,7", "7,6962", "4,826", "0", "0"},
-                                  "",
-                                  "Die Permeabilität muss größer als 0 sein"},
-                             Case{"TurnsZero",
-                                  {"12,7", "7,6962", "4,826", "10", "0"},
-                                  "",
-                                  "Die Windungszahl muss mindestens 1 sein"},
-                             // The conversions come first, in field order.
-                             Case{"TurnsNotAnInteger",
-                                  {"0", "0", "0", "0", "x"},
-                                  "",
-                                  "'x' ist kein gültiger Integerwert"},
-                             Case{"HeightNotAReal",
-                                  {"12,7", "7,6962", "x", "-1", "x"},
-                                  "",
-                                  "'x' ist kein gültiger Gleitkommawert"},
-                             Case{"InductanceBeyondTheRange",
-                                  {"1e300", "1", "1e300", "1e10", "2147483647"},
-                                  "",
-                                  "Gleitkommaüberlauf"}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, MeasuredToroidCalculation,
+    testing::Values(
+        // A T50's dimensions with the mu_r of mix -2, 10: its A_L of 4.9
+        // within 1.5 %.
+        LineRow{"AT50OfMuTen",
+                {"12,7", "7,6962", "4,826", "10", "21"},
+                "2,1319917122928\t4,83444832719456",
+                ""},
+        LineRow{"InnerZero",
+                {"12,7", "0", "0", "0", "0"},
+                "",
+                "Der Innendurchmesser muss größer als 0 sein"},
+        LineRow{"OuterEqualToInner",
+                {"7,6962", "7,6962", "4,826", "10", "21"},
+                "",
+                "Der Außendurchmesser muss größer als der Innendurchmesser sein"},
+        LineRow{"OuterBelowInnerBeforeHeight",
+                {"5", "7,6962", "0", "0", "0"},
+                "",
+                "Der Außendurchmesser muss größer als der Innendurchmesser sein"},
+        LineRow{
+            "HeightZero", {"12,7", "7,6962", "0", "0", "0"}, "", "Die Höhe muss größer als 0 sein"},
+        LineRow{"PermeabilityZero",
+                {"12,7", "7,6962", "4,826", "0", "0"},
+                "",
+                "Die Permeabilität muss größer als 0 sein"},
+        LineRow{"TurnsZero",
+                {"12,7", "7,6962", "4,826", "10", "0"},
+                "",
+                "Die Windungszahl muss mindestens 1 sein"},
+        // The conversions come first, in field order.
+        LineRow{"TurnsNotAnInteger",
+                {"0", "0", "0", "0", "x"},
+                "",
+                "'x' ist kein gültiger Integerwert"},
+        LineRow{"HeightNotAReal",
+                {"12,7", "7,6962", "x", "-1", "x"},
+                "",
+                "'x' ist kein gültiger Gleitkommawert"},
+        LineRow{"InductanceBeyondTheRange",
+                {"1e300", "1", "1e300", "1e10", "2147483647"},
+                "",
+                "Gleitkommaüberlauf"}),
+    lineRowName);
 
 // The listing's line of a core.
 TEST(ToroidCores, ListingLine)
