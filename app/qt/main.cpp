@@ -1,5 +1,5 @@
 // The window program. It takes nothing from its command line.
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
 #include "app/qt/DisplayCheck.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
@@ -14,7 +14,7 @@ int main(int /*argc*/, char** argv)
 {
     if (!display::graphicalDisplayReachable(display::Environment::ofProcess()))
         return display::reportNoDisplay();
-    setStartupFloatingPointEnvironment();
+    arith::setStartupFloatingPointEnvironment();
 
     // Qt sees only the program name, so no option on the command line can
     // change what the program does.
