@@ -23,7 +23,7 @@ struct RowName
 // A field's text in quotes: German texts as they read, every other byte
 // that is not printable ASCII as an escape, so that a TAB, a CR, a NUL or a
 // byte cut from a sequence shows as what it is.
-inline std::string quoted(std::string_view text)
+inline std::string quotedText(std::string_view text)
 {
     std::string out = "\"";
     while (!text.empty()) {
@@ -54,10 +54,10 @@ inline std::string quoted(std::string_view text)
 }
 
 // A list of field texts: {"16", "35", "70"}.
-template <typename Texts> std::string quotedList(const Texts& texts)
+template <typename Texts> std::string quotedTexts(const Texts& texts)
 {
     std::string out = "{";
     for (const auto& text : texts)
-        out += (out.size() > 1 ? ", " : "") + quoted(text);
+        out += (out.size() > 1 ? ", " : "") + quotedText(text);
     return out + "}";
 }

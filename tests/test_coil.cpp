@@ -21,8 +21,8 @@ struct CoilCase
 
 void PrintTo(const CoilCase& c, std::ostream* os)
 {
-    *os << "d " << quoted(c.d) << ", l " << quoted(c.l) << ", n " << quoted(c.n) << " shows "
-        << quoted(c.shown);
+    *os << "d " << quotedText(c.d) << ", l " << quotedText(c.l) << ", n " << quotedText(c.n)
+        << " shows " << quotedText(c.shown);
 }
 
 class CoilCalculation : public testing::TestWithParam<CoilCase>
@@ -76,8 +76,8 @@ struct CoilErrorCase
 
 void PrintTo(const CoilErrorCase& c, std::ostream* os)
 {
-    *os << "d " << quoted(c.d) << ", l " << quoted(c.l) << ", n " << quoted(c.n) << " fails with "
-        << quoted(c.message);
+    *os << "d " << quotedText(c.d) << ", l " << quotedText(c.l) << ", n " << quotedText(c.n)
+        << " fails with " << quotedText(c.message);
 }
 
 class CoilErrors : public testing::TestWithParam<CoilErrorCase>

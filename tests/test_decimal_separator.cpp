@@ -14,7 +14,7 @@ struct SeparatorCase
 
 void PrintTo(const SeparatorCase& c, std::ostream* os)
 {
-    *os << quoted(c.localeText) << " gives " << quoted(c.separator);
+    *os << quotedText(c.localeText) << " gives " << quotedText(c.separator);
 }
 
 class DecimalSeparatorRule : public testing::TestWithParam<SeparatorCase>

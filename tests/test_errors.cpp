@@ -38,7 +38,7 @@ struct FullStopCase
 
 void PrintTo(const FullStopCase& c, std::ostream* os)
 {
-    *os << quoted(c.message) << " shown as " << quoted(c.shown);
+    *os << quotedText(c.message) << " shown as " << quotedText(c.shown);
 }
 
 class FullStopRule : public testing::TestWithParam<FullStopCase>

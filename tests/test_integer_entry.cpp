@@ -18,7 +18,7 @@ struct IntegerCase
 
 void PrintTo(const IntegerCase& c, std::ostream* os)
 {
-    *os << quoted(c.text) << " reads as ";
+    *os << quotedText(c.text) << " reads as ";
     if (c.value)
         *os << *c.value;
     else

@@ -34,7 +34,7 @@ void PrintTo(const DisplayCase& c, std::ostream* os)
 {
     char value[40];
     std::snprintf(value, sizeof value, "%.17g", c.value);
-    *os << value << " shown as " << quoted(c.text);
+    *os << value << " shown as " << quotedText(c.text);
 }
 
 class RealDisplayComma : public testing::TestWithParam<DisplayCase>

@@ -62,7 +62,7 @@ struct RealCase
 
 void PrintTo(const RealCase& c, std::ostream* os)
 {
-    *os << quoted(c.text) << " reads as ";
+    *os << quotedText(c.text) << " reads as ";
     if (c.value)
         arith::PrintTo(*c.value, os);
     else
