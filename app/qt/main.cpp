@@ -1,6 +1,6 @@
 // The window program. It takes nothing from its command line.
-#include "arith/FloatingPointEnvironment.h"
 #include "app/qt/DisplayCheck.h"
+#include "arith/FloatingPointEnvironment.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/qt/Application.h"
