@@ -89,7 +89,7 @@ public:
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend constexpr SoftExtended sqrt(SoftExtended x);
     friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
-    friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
+    friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return std::is_eq(a <=> b); }
 
     // The nearest value to digits * 10^exponent (digits: decimal digits, the
     // first not 0), or false when it lies beyond the extended range.

@@ -47,12 +47,14 @@ Result runProgram(const std::vector<std::string>& argStore,
     }
     env.insert(env.end(), localeVariables.begin(), localeVariables.end());
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& v : env)
         envp.push_back(v.data());
     envp.push_back(nullptr);
 
     std::vector<char*> argv;
-    for (auto& a : argStore)
+    argv.reserve(argStore.size() + 1);
+    for (const auto& a : argStore)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
@@ -369,7 +371,7 @@ namespace {
 
 std::string writeInput(const std::string& name, const std::string& text)
 {
-    const std::string path = testing::TempDir() + name;
+    std::string path = testing::TempDir() + name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);

@@ -119,13 +119,13 @@ TEST(NagaokaCoefficient, AgreesWithAnIndependentReference)
     std::vector<std::pair<double, double>> coils = {{1e-3, 1}, {1, 1e-3}, {1e3, 1},      {1, 1e3},
                                                     {1, 1},    {7, 7},    {1e300, 1e300}};
     for (double x : {1.0, 3.0}) {
-        coils.push_back({std::nextafter(x, 0.0), x});
-        coils.push_back({std::nextafter(x, 4.0), x});
+        coils.emplace_back(std::nextafter(x, 0.0), x);
+        coils.emplace_back(std::nextafter(x, 4.0), x);
     }
     for (int i = 0; i < 40000; ++i) {
         const double ratio = std::pow(10.0, decade(rng));
         const double scale = std::pow(10.0, decade(rng) * 10);
-        coils.push_back({ratio * scale, scale});
+        coils.emplace_back(ratio * scale, scale);
     }
     double worstInRange = 0;
     double worstOutside = 0;

@@ -11,8 +11,8 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -205,7 +205,7 @@ struct ChainDifferential
             return;
         }
         const double fast = *byFma;
-        if (std::memcmp(&fast, &reference, sizeof fast) != 0) {
+        if (arith::bitCast<std::uint64_t>(fast) != arith::bitCast<std::uint64_t>(reference)) {
             char text[64];
             std::snprintf(text, sizeof text, "%a vs x87 %a", fast, reference);
             fail(inductance, capacitance, text);

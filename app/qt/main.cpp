@@ -21,17 +21,17 @@ int main(int /*argc*/, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     TApplication app(qtArgc, qtArgv);
-    app.setApplicationName(QStringLiteral("spulen-schwingkreis"));
-    app.setApplicationVersion(qtText(strings::Version));
-    app.setDesktopFileName(QStringLiteral("de.spulenundschwingkreis.SpulenSchwingkreis"));
-    app.setWindowIcon(mainIcon());
+    TApplication::setApplicationName(QStringLiteral("spulen-schwingkreis"));
+    TApplication::setApplicationVersion(qtText(strings::Version));
+    TApplication::setDesktopFileName(QStringLiteral("de.spulenundschwingkreis.SpulenSchwingkreis"));
+    TApplication::setWindowIcon(mainIcon());
     app.setTitle(qtText(strings::ApplicationTitle));
 
     std::unique_ptr<TForm1> Form1;
     try {
         Form1 = std::make_unique<TForm1>();
         Form1->show();
-        app.exec();
+        TApplication::exec();
     } catch (const Exception& e) {
         app.ShowException(e);
     }
