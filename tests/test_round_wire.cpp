@@ -81,12 +81,7 @@ double relativeError(double got, const High& want)
     return static_cast<double>(abs((High(got) - want) / want));
 }
 
-struct Case
-{
-    std::vector<const char*> fields;
-    const char* shown;
-    const char* error;
-};
+using Case = CalculationCase;
 
 } // namespace
 
@@ -241,24 +236,46 @@ namespace {
 // inductance: each row goes through both, its last field a valid count and
 // inductance (70) or neither (0).
 const Case windingFaults[] = {
-    Case{{"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
-    Case{{"0", "0,5", "0,5", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
-    Case{{"-0", "0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
-    Case{{"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{{"16", "0", "0,5", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{{"16", "-0,5", "0,5", "70"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{{"0,5", "0,5", "0,5", "70"},
+    Case{"ZeroDiameter", {"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{"ZeroDiameterNoTurns",
+         {"0", "0,5", "0,5", "0"},
+         "",
+         "Der Durchmesser muss größer als 0 sein"},
+    Case{"MinusZeroDiameterCheckedFirst",
+         {"-0", "0", "0", "0"},
+         "",
+         "Der Durchmesser muss größer als 0 sein"},
+    Case{"ZeroWire", {"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"ZeroWireWithPitch",
+         {"16", "0", "0,5", "0"},
+         "",
+         "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"NegativeWire",
+         {"16", "-0,5", "0,5", "70"},
+         "",
+         "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"WireAsThickAsTheCoil",
+         {"0,5", "0,5", "0,5", "70"},
          "",
          "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{{"1", "2", "0", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{{"16", "16", "16", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{{"16", "0,5", "0,4999", "0"},
+    Case{"WireThickerThanTheCoil",
+         {"1", "2", "0", "0"},
+         "",
+         "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{"WireAndPitchAsThickAsTheCoil",
+         {"16", "16", "16", "0"},
+         "",
+         "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{"PitchJustBelowWire",
+         {"16", "0,5", "0,4999", "0"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
-    Case{{"16", "0,5", "0,4", "0"},
+    Case{"PitchBelowWire",
+         {"16", "0,5", "0,4", "0"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
-    Case{{"16", "0,5", "-1", "70"},
+    Case{"NegativePitch",
+         {"16", "0,5", "-1", "70"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
 };
@@ -287,28 +304,47 @@ TEST_P(RoundWireCalculation, FiguresOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RoundWireCalculation,
     testing::Values(
-        Case{{"16", "0,5", "0,5", "70"},
+        Case{"DesignCoil",
+             {"16", "0,5", "0,5", "70"},
              "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,814185310434175\t"
              "32871,797055534",
              ""},
-        Case{{"16", "0,5", "0,55", "1"},
+        Case{"OneSpacedTurn",
+             {"16", "0,5", "0,55", "1"},
              "0,038160718599942\t0,55\t50,2684913905209\t0,00441405731673036\t"
              "2,46422772467296\t519004,878111549",
              ""},
-        Case{{"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
-        Case{{"16", "0,5", "0,5", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        Case{"NoTurns", {"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        Case{"NegativeTurns",
+             {"16", "0,5", "0,5", "-70"},
+             "",
+             "Die Windungszahl muss mindestens 1 sein"},
         // The conversions come first, in field order.
-        Case{{"0", "0", "0", "x"}, "", "'x' ist kein gültiger Integerwert"},
-        Case{{"16", "x", "-1", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
-        Case{{"16", "0,5", "0.5", "x"}, "", "'0.5' ist kein gültiger Gleitkommawert"},
-        Case{{"16", "0,5", "0,5", "70,5"}, "", "'70,5' ist kein gültiger Integerwert"},
-        Case{{"1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
+        Case{"TurnsConvertedBeforeChecks",
+             {"0", "0", "0", "x"},
+             "",
+             "'x' ist kein gültiger Integerwert"},
+        Case{"WireConvertedBeforePitch",
+             {"16", "x", "-1", "x"},
+             "",
+             "'x' ist kein gültiger Gleitkommawert"},
+        Case{"PitchConvertedBeforeTurns",
+             {"16", "0,5", "0.5", "x"},
+             "",
+             "'0.5' ist kein gültiger Gleitkommawert"},
+        Case{"FractionalTurns",
+             {"16", "0,5", "0,5", "70,5"},
+             "",
+             "'70,5' ist kein gültiger Integerwert"},
+        Case{"DiameterOverflows", {"1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
         // Beyond the double range: the length, the inductance, the wire.
-        Case{{"1e300", "1", "1e300", "2147483647"}, "", "Gleitkommaüberlauf"},
-        Case{{"1e306", "1", "1", "2147483647"}, "", "Gleitkommaüberlauf"},
-        Case{{"1e308", "1", "1", "1"}, "", "Gleitkommaüberlauf"}));
+        Case{"LengthOverflows", {"1e300", "1", "1e300", "2147483647"}, "", "Gleitkommaüberlauf"},
+        Case{"InductanceOverflows", {"1e306", "1", "1", "2147483647"}, "", "Gleitkommaüberlauf"},
+        Case{"WireLengthOverflows", {"1e308", "1", "1", "1"}, "", "Gleitkommaüberlauf"}),
+    RowName());
 
-INSTANTIATE_TEST_SUITE_P(Winding, RoundWireCalculation, testing::ValuesIn(windingFaults));
+INSTANTIATE_TEST_SUITE_P(Winding, RoundWireCalculation, testing::ValuesIn(windingFaults),
+                         RowName());
 
 class RoundWireDesign : public testing::TestWithParam<Case>
 {
@@ -330,20 +366,41 @@ TEST_P(RoundWireDesign, NearestCountOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RoundWireDesign,
     testing::Values(
-        Case{{"16", "0,5", "0,5", "10"}, "30\t15\t9,95982825690398\t1508,03907575732", ""},
-        Case{{"16", "0,5", "0,5", "28,79"}, "70\t35\t28,7918855115961\t3518,75784343374", ""},
-        Case{{"16", "0,5", "0,5", "1e-300"}, "1\t0,5\t0,038159545557389\t50,2679691919106", ""},
-        Case{{"16", "0,5", "0,5", "1e30"},
+        Case{"TenMicrohenries",
+             {"16", "0,5", "0,5", "10"},
+             "30\t15\t9,95982825690398\t1508,03907575732",
+             ""},
+        Case{"DesignCoil",
+             {"16", "0,5", "0,5", "28,79"},
+             "70\t35\t28,7918855115961\t3518,75784343374",
+             ""},
+        Case{"BelowOneTurn",
+             {"16", "0,5", "0,5", "1e-300"},
+             "1\t0,5\t0,038159545557389\t50,2679691919106",
+             ""},
+        Case{"AboveLargestCount",
+             {"16", "0,5", "0,5", "1e30"},
              "",
              "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{{"16", "0,5", "0,5", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"16", "0,5", "0,5", "-10"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"0", "0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
-        Case{{"16", "0,5", "0,5", "1e309"}, "", "Gleitkommaüberlauf"},
+        Case{"ZeroInductance",
+             {"16", "0,5", "0,5", "0"},
+             "",
+             "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"NegativeInductance",
+             {"16", "0,5", "0,5", "-10"},
+             "",
+             "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"InductanceConvertedBeforeChecks",
+             {"0", "0", "0", "x"},
+             "",
+             "'x' ist kein gültiger Gleitkommawert"},
+        Case{"InductanceOverflows", {"16", "0,5", "0,5", "1e309"}, "", "Gleitkommaüberlauf"},
         // The nearest count's wire beyond the double range.
-        Case{{"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}));
+        Case{
+            "WireLengthOverflows", {"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}),
+    RowName());
 
-INSTANTIATE_TEST_SUITE_P(Winding, RoundWireDesign, testing::ValuesIn(windingFaults));
+INSTANTIATE_TEST_SUITE_P(Winding, RoundWireDesign, testing::ValuesIn(windingFaults), RowName());
 
 namespace {
 
