@@ -247,12 +247,14 @@ RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns)
     const CheckedWinding w = checked(winding);
     if (turns < 1)
         refuse(strings::TurnsBelowOne);
-    const double helix = pitchFactor(w.diameter, w.pitch);
     const double length = finite(turns * w.pitch);
     const Sheet sheet = inductanceOf(w, turns);
     const double inductance = finite(sheet.inductance);
     const double wireLength = finite(wireLengthOf(w.diameter, w.pitch, turns));
     const double resistance = finite(resistanceOf(wireLength, winding.wire));
+    // Only Knight's two figures need the pitch below the circumference: the
+    // four before keep their errors.
+    const double helix = pitchFactor(w.diameter, w.pitch);
     const double capacitance = finite(capacitanceOf(w.diameter, length, sheet.widened, helix));
     const double factor = knightVelocityFactor(length / w.diameter);
     const double resonance = finite(factor * halfWaveKilohertz / wireLength);
@@ -277,8 +279,8 @@ RoundWireTurns nearestRoundWireTurns(const Winding& winding, double wanted)
     const CheckedWinding w = checked(winding);
     if (!(wanted > 0))
         refuse(strings::TurnsWithoutInductance);
-    const Turns t = nearestCount(
-        [&w](std::int64_t n) { return inductanceOf(w, n).inductance; }, wanted);
+    const Turns t =
+        nearestCount([&w](std::int64_t n) { return inductanceOf(w, n).inductance; }, wanted);
     const double length = finite(t.count * w.pitch);
     const double inductance = finite(t.inductance);
     const double wireLength = finite(wireLengthOf(w.diameter, w.pitch, t.count));

@@ -65,7 +65,7 @@ constexpr Digest expectedDigests[] = {
     {"drahtspule", 2700, 0xc31e417890e90932ull},
     {"drahtspule", 2800, 0x6b48f65abafc99adull},
     {"drahtspule", 2900, 0x716055f2c17d9b2dull},
-    {"drahtspule", 3000, 0x5f365171f82961fcull},
+    {"drahtspule", 3000, 0x08e85a6e247b5d94ull},
     {"guete", 0, 0x18126ea0219ddc77ull},
     {"guete", 100, 0x83a3e9dd2a178c2cull},
     {"guete", 200, 0x38147a139c51c343ull},
