@@ -31,8 +31,8 @@ double rosaSelfCorrection(double wire, double pitch);
 // grows from (nearly) 0 at one turn to ln(2 pi) - 3/2 = 0.3379.
 double rosaMutualCorrection(std::int64_t turns);
 
-// Knight's helical velocity factor of a coil of l/D = x > 0: the speed of
-// its half-wave resonance along the wire, over c0.
+// Knight's helical velocity factor of a coil of l/D = x, for every finite
+// x >= 0: the speed of its half-wave resonance along the wire, over c0.
 double knightVelocityFactor(double lengthOverDiameter);
 
 struct RoundWireCoil

@@ -207,6 +207,16 @@ TEST(KnightVelocityFactor, PublishedAnchors)
 {
     EXPECT_NEAR(calc::knightVelocityFactor(1), 0.816093127169207, 0.5e-15);
     EXPECT_NEAR(calc::knightVelocityFactor(4), 1.35940874747242, 5e-15);
+    // From the flattest coil, where t is infinite, to the longest, where b is:
+    // against 100 digits wherever the reference's Bessel functions reach.
+    for (double x : {0.0, 1e-300, 1e-30, 1e-4, 1e4, 1e12, 1e100, 1e300, DBL_MAX}) {
+        const double got = calc::knightVelocityFactor(x);
+        ASSERT_TRUE(std::isfinite(got) && got > 0) << x;
+        if (x > 0 && x < 1e100) {
+            EXPECT_LE(relativeError(got, referenceVelocityFactor(x)), 1e-14) << x;
+        }
+    }
+    EXPECT_EQ(calc::knightVelocityFactor(1e300), calc::knightVelocityFactor(DBL_MAX));
 }
 
 namespace {
