@@ -22,9 +22,9 @@ constexpr std::array<double, terms> atanhCoefficients = [] {
     return c;
 }();
 
-} // namespace
-
-double naturalLog(double x, int exponent)
+// ln(x 2^exponent (1 + rest)) for a rest far below 1, which enters as
+// itself beside the smallest terms, before the one rounding.
+double logarithm(double x, int exponent, double rest)
 {
     int k;
     double m = std::frexp(x, &k);
@@ -48,7 +48,26 @@ double naturalLog(double x, int exponent)
     r *= z;
     const double halfSquare = 0.5 * f * f;
     const double dk = k;
-    return dk * ln2High - ((halfSquare - (s * (halfSquare + r) + dk * ln2Low)) - f);
+    return dk * ln2High - ((halfSquare - ((s * (halfSquare + r) + dk * ln2Low) + rest)) - f);
+}
+
+} // namespace
+
+double naturalLog(double x, int exponent)
+{
+    // With no rest, + 0 changes no bit.
+    return logarithm(x, exponent, 0);
+}
+
+double naturalLogOnePlus(double u)
+{
+    // w = 1 + u rounded, and its rounding error e exactly (Knuth's fast
+    // two-sum): ln(1 + u) = ln(w (1 + e/w)).
+    const double w = 1 + u;
+    const double e = std::fabs(u) <= 1 ? (1 - w) + u : (u - w) + 1;
+    if (w == 1)
+        return u; // |u| <= 2^-53: u^2/2 lies under half a unit of u
+    return logarithm(w, 0, e / w);
 }
 
 double naturalLogOfRatio(double a, double b)

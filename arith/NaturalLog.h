@@ -15,5 +15,8 @@ double naturalLog(double x, int exponent = 0);
 // logarithm also where a and b lie close together, where ln of their rounded
 // quotient would keep only the digits that the quotient's rounding left.
 double naturalLogOfRatio(double a, double b);
+// ln(1 + u) for finite u > -1, within one unit in the last place also where
+// 1 + u itself would round away the digits of a small u.
+double naturalLogOnePlus(double u);
 
 } // namespace arith

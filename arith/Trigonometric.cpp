@@ -1,5 +1,7 @@
 #include "arith/Trigonometric.h"
 
+#include "arith/ExactProduct.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -169,30 +171,6 @@ Parts arcTangentParts(double a)
     return {node.high, node.low + (t + shortTail(t, t * t))};
 }
 
-// Dekker's exact product of two doubles below 2^995 in magnitude: x y =
-// product + error, without a fused multiply-add.
-struct Exact
-{
-    double product;
-    double error;
-};
-Exact exactProduct(double x, double y)
-{
-    const auto split = [](double v, double& high, double& low) {
-        const double scaled = 134217729.0 * v; // 2^27 + 1
-        high = scaled - (scaled - v);
-        low = v - high;
-    };
-    double xh;
-    double xl;
-    double yh;
-    double yl;
-    split(x, xh, xl);
-    split(y, yh, yl);
-    const double p = x * y;
-    return {p, ((xh * yh - p) + xh * yl + xl * yh) + xl * yl};
-}
-
 } // namespace
 
 double arcTangent(double x)
@@ -219,14 +197,14 @@ double arcSine(double x)
         // and the quotient each carried to about 100 bits, and the quotient's
         // rest entering as atan's derivative 1 / (1 + y^2) times it: the one
         // rounding left is atan's.
-        const Exact square = exactProduct(a, a);
+        const ExactProduct square = exactProduct(a, a);
         const double w = 1 - square.product; // exact for a^2 >= 1/2
         const double wRest = ((1 - w) - square.product) - square.error;
         const double s = std::sqrt(w);
-        const Exact root = exactProduct(s, s);
+        const ExactProduct root = exactProduct(s, s);
         const double sRest = ((w - root.product) - root.error + wRest) / (2 * s);
         const double y = a / s;
-        const Exact back = exactProduct(y, s);
+        const ExactProduct back = exactProduct(y, s);
         const double yRest = ((a - back.product) - back.error - y * sRest) / s;
         const Parts p = arcTangentParts(y);
         result = p.high + (p.low + yRest / (1 + y * y));

@@ -1,6 +1,7 @@
 // Calculations and conversions against the plain binary-to-decimal baselines
 // that produce the same results.
 #include "arith/CheckedArithmetic.h"
+#include "calc/Catalogue.h"
 #include "calc/Coil.h"
 #include "calc/Resonance.h"
 #include "errors/Exception.h"
@@ -119,6 +120,37 @@ void BM_ResonanceCalculationWithoutFma(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResonanceCalculationWithoutFma);
+
+// The coil of round wire (drahtspule) and its Q at a frequency (guete), each
+// as one result line from its field texts: /0 drahtspule, /1 guete over the
+// same coils. The coils go from one turn to many, flat to long; the
+// frequencies from the audio range to just below the self-resonance, on
+// both sides of the skin effect's cut at y = 20.
+constexpr std::array<std::array<std::string_view, 5>, 8> roundWireInputs{{
+    {"16", "0,5", "0,5", "70", "10000"},
+    {"16", "0,5", "0,55", "64", "3500"},
+    {"30", "1", "2", "10", "28000"},
+    {"10", "0,2", "0,25", "200", "1"},
+    {"50", "2", "4", "5", "100000"},
+    {"8", "0,3", "0,3", "25", "150000"},
+    {"100", "3", "6", "1", "7000"},
+    {"16", "0,5", "0,5", "2", "200000"},
+}};
+
+void BM_RoundWireLine(benchmark::State& state)
+{
+    const calc::Calculation& c =
+        *calc::findCalculation(state.range(0) == 0 ? "drahtspule" : "guete");
+    const calc::DomainErrorHandler ignore = [](std::string_view) {};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        calc::ResultLine line;
+        c.run(roundWireInputs[i++ % roundWireInputs.size()].data(), comma, line, ignore);
+        benchmark::DoNotOptimize(line.view().data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RoundWireLine)->Arg(0)->Arg(1);
 
 void BM_IntegerEntry(benchmark::State& state)
 {

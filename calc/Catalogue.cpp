@@ -4,6 +4,7 @@
 #include "calc/Inverse.h"
 #include "calc/Multilayer.h"
 #include "calc/Nagaoka.h"
+#include "calc/Quality.h"
 #include "calc/Resonance.h"
 #include "calc/RoundWire.h"
 #include "calc/Toroid.h"
@@ -92,6 +93,14 @@ void roundWireDesign(Texts t, DecimalSeparator sep, ResultLine& line, const Doma
     line.add(r.wireLength.view());
 }
 
+void quality(Texts t, DecimalSeparator sep, ResultLine& line, const DomainErrorHandler&)
+{
+    const RoundWireQualityText r = roundWireQualityCalculation(t[0], t[1], t[2], t[3], t[4], sep);
+    for (const numtext::DisplayText* figure :
+         {&r.skinDepth, &r.resistance, &r.inductance, &r.quality})
+        line.add(figure->view());
+}
+
 // The fields' names, as the usage lines show them.
 constexpr std::string_view coilFields[] = {"DURCHMESSER", "LAENGE", "WINDUNGEN"};
 constexpr std::string_view circuitFields[] = {"INDUKTIVITAET", "KAPAZITAET"};
@@ -101,6 +110,8 @@ constexpr std::string_view inductanceFields[] = {"KAPAZITAET", "FREQUENZ"};
 constexpr std::string_view wireFields[] = {"DURCHMESSER", "DRAHT", "STEIGUNG", "WINDUNGEN"};
 constexpr std::string_view wireDesignFields[] = {"DURCHMESSER", "DRAHT", "STEIGUNG",
                                                  "INDUKTIVITAET"};
+constexpr std::string_view qualityFields[] = {"DURCHMESSER", "DRAHT", "STEIGUNG", "WINDUNGEN",
+                                              "FREQUENZ"};
 constexpr std::string_view toroidFields[] = {"KERN", "DRAHT", "WINDUNGEN"};
 constexpr std::string_view toroidDesignFields[] = {"KERN", "DRAHT", "INDUKTIVITAET"};
 constexpr std::string_view measuredToroidFields[] = {"AUSSENDURCHMESSER", "INNENDURCHMESSER",
@@ -157,6 +168,13 @@ constexpr std::array calculations{
                 "       getrennt folgen die Windungszahl, die Länge (mm), diese Induktivität\n"
                 "       und die Drahtlänge (mm).\n",
                 roundWireDesign},
+    Calculation{"guete", qualityFields,
+                "die Güte Q einer drahtspule bei einer Frequenz (kHz) unterhalb\n"
+                "       ihrer Eigenresonanz, aus denselben vier Werten wie drahtspule und\n"
+                "       der Frequenz. Durch Tabulatoren getrennt folgen die Eindringtiefe\n"
+                "       (mm), der Widerstand bei dieser Frequenz (Ω, mit Skin- und\n"
+                "       Proximity-Effekt), die scheinbare Induktivität (µH) und die Güte.\n",
+                quality},
     Calculation{"ringkern", toroidFields,
                 "eine Spule auf einem Ringkern des Katalogs (siehe ringkerne), aus\n"
                 "       seinem Namen wie T50-2 oder FT240-43, in großen oder kleinen\n"

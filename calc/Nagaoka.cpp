@@ -159,6 +159,7 @@ FlatShape flatShape(double d, double l)
 struct Shape
 {
     double coefficient;
+    double widened; // (d/l) K
     double scale;
     int exponent;
 
@@ -177,11 +178,13 @@ Shape shapeOf(double d, double l)
     const double dm = std::frexp(d, &a);
     const double lm = std::frexp(l, &b);
     if (d < l) {
-        const double coefficient = longCoefficient(d / l);
-        return {coefficient, microhenryPerMillimetre * coefficient * dm * (dm / lm), 2 * a - b};
+        const double ratio = d / l;
+        const double coefficient = longCoefficient(ratio);
+        return {coefficient, ratio * coefficient,
+                microhenryPerMillimetre * coefficient * dm * (dm / lm), 2 * a - b};
     }
     const FlatShape flat = flatShape(d, l);
-    return {flat.coefficient, microhenryPerMillimetre * flat.widened * dm, a};
+    return {flat.coefficient, flat.widened, microhenryPerMillimetre * flat.widened * dm, a};
 }
 
 void checkDimensions(double d, double l)
@@ -202,7 +205,7 @@ double nagaokaCoefficient(double d, double l)
 ScaledInductance currentSheet(double d, double l, std::int64_t n)
 {
     const Shape shape = shapeOf(d, l);
-    return {shape.scaledInductance(n), shape.exponent, shape.coefficient};
+    return {shape.scaledInductance(n), shape.exponent, shape.coefficient, shape.widened};
 }
 
 NagaokaCoil nagaokaCoil(double d, double l, std::int32_t n)

@@ -37,6 +37,7 @@ struct ScaledInductance
     double value;
     int exponent;
     double coefficient; // K
+    double widened;     // (d/l) K, in range however long or flat the coil
 };
 ScaledInductance currentSheet(double d, double l, std::int64_t n);
 

@@ -2,7 +2,8 @@
 // figures or the design: display texts, or only the error kinds the
 // calculation names. Or three raw doubles and a count: for any valid finite
 // winding the figures are positive wherever they stay in range, the length
-// is n p, and the design asked for the inductance of n turns finds n again.
+// is n p, and the design asked for the inductance of n turns finds n again;
+// only a pitch beyond the circumference is refused its figures.
 #include "calc/RoundWire.h"
 #include "errors/Exception.h"
 #include "fuzz/FuzzSupport.h"
@@ -43,8 +44,19 @@ void checkDoubles(double diameter, double wire, double pitch, std::int32_t turns
         return;
     calc::RoundWireCoil c;
     try {
-        c = calc::roundWireCoil(diameter, wire, pitch, turns);
+        c = calc::roundWireCoil({diameter, wire, pitch}, turns);
     } catch (const EOverflow&) {
+        return;
+    } catch (const EArgumentError&) {
+        // Knight's model takes no pitch at or beyond the circumference; the
+        // design takes every pitch.
+        // The first four figures are in range, and so is what the design
+        // computes.
+        FUZZ_CHECK(pitch / diameter >= 3.14159265358979);
+        const double inductance = calc::roundWireInductance({diameter, wire, pitch}, turns);
+        if (std::isnormal(inductance))
+            FUZZ_CHECK(calc::nearestRoundWireTurns({diameter, wire, pitch}, inductance).turns ==
+                       turns);
         return;
     }
     for (double figure :
@@ -53,7 +65,8 @@ void checkDoubles(double diameter, double wire, double pitch, std::int32_t turns
     FUZZ_CHECK(c.length == turns * pitch);
     FUZZ_CHECK(c.wireLength >= c.length);
     if (std::isnormal(c.inductance)) {
-        const calc::RoundWireDesign d = calc::roundWireDesign(diameter, wire, pitch, c.inductance);
+        const calc::RoundWireTurns d =
+            calc::nearestRoundWireTurns({diameter, wire, pitch}, c.inductance);
         FUZZ_CHECK(d.turns == turns);
         FUZZ_CHECK(d.inductance == c.inductance && d.wireLength == c.wireLength);
     }

@@ -1,9 +1,9 @@
 // The same doubles on every platform: thousands of coils through the
 // current sheet (nagaoka, windungen-nagaoka), the coil of round wire
-// (drahtspule, drahtspule-entwurf), the toroids (ringkern, ringkern-entwurf,
-// ringkern-mass) and the multilayer coil (mehrlagig, mehrlagig-entwurf),
-// every result as the bits of its double,
-// held to the digests that x86-64 Linux gives (tests/SameDoublesTable.h).
+// (drahtspule, drahtspule-entwurf) and its Q (guete), the toroids (ringkern,
+// ringkern-entwurf, ringkern-mass) and the multilayer coil (mehrlagig,
+// mehrlagig-entwurf), every result as the bits of its double, held to the
+// digests that x86-64 Linux gives (tests/SameDoublesTable.h).
 //
 //   spulen-same-doubles            exit status 0 when every block agrees
 //   spulen-same-doubles --coils    one line per coil, to compare two platforms
@@ -14,6 +14,7 @@
 #include "arith/BitCast.h"
 #include "calc/Multilayer.h"
 #include "calc/Nagaoka.h"
+#include "calc/Quality.h"
 #include "calc/RoundWire.h"
 #include "calc/Toroid.h"
 #include "errors/Exception.h"
@@ -129,7 +130,7 @@ struct Coil
     double length;   // the wire for a coil of round wire, multilayer or toroid
     double pitch;
     std::int32_t turns;
-    double wanted;
+    double wanted; // the frequency for its Q
     double width = 0; // the multilayer coil's; a toroid's inner diameter
     double height = 0;
     double permeability = 0;
@@ -182,6 +183,32 @@ std::vector<Coil> roundWires()
     return coils;
 }
 
+// Coils from 2^-10 to 2^31 mm, at frequencies from 2^-60 of their
+// self-resonance up to it, and every fourth just below it, where
+// 1 - (f/f0)^2 takes its digits from f0 - f.
+std::vector<Coil> qualities()
+{
+    Bits b(27);
+    std::vector<Coil> coils = {{16, 0.5, 0.5, 70, 10000}};
+    while (coils.size() < 3000) {
+        const double diameter = b.scaled(b.between(-10, 30));
+        const double thinner = 1 + b.scaled(-1) * 0.9;
+        const double wire = diameter * std::ldexp(thinner, -1 - b.between(0, 20));
+        const double pitch = coils.size() % 3 == 0 ? wire : wire * b.scaled(b.between(0, 6));
+        const std::int32_t n = b.turns();
+        const double below = b.scaled(-b.between(1, 60));
+        const double justBelow = 1 - std::ldexp(1.0, -b.between(1, 40));
+        double frequency = b.scaled(b.between(-20, 50));
+        try {
+            const double f0 = calc::roundWireCoil({diameter, wire, pitch}, n).resonance;
+            frequency = f0 * (coils.size() % 4 == 0 ? justBelow : below);
+        } catch (const Exception&) {
+        }
+        coils.push_back({diameter, wire, pitch, n, frequency});
+    }
+    return coils;
+}
+
 std::string currentSheetLine(const Coil& c)
 {
     Line line;
@@ -212,14 +239,14 @@ std::string roundWireLine(const Coil& c)
     line.bits(c.wanted);
     line.outcome([&] {
         const calc::RoundWireCoil coil =
-            calc::roundWireCoil(c.diameter, c.length, c.pitch, c.turns);
+            calc::roundWireCoil({c.diameter, c.length, c.pitch}, c.turns);
         for (double figure : {coil.inductance, coil.length, coil.wireLength, coil.resistance,
                               coil.capacitance, coil.resonance})
             line.bits(figure);
     });
     line.outcome([&] {
-        const calc::RoundWireDesign d =
-            calc::roundWireDesign(c.diameter, c.length, c.pitch, c.wanted);
+        const calc::RoundWireTurns d =
+            calc::nearestRoundWireTurns({c.diameter, c.length, c.pitch}, c.wanted);
         line.count(d.turns);
         line.bits(d.length);
         line.bits(d.inductance);
@@ -343,6 +370,23 @@ std::string multilayerLine(const Coil& c)
     return line.text();
 }
 
+std::string qualityLine(const Coil& c)
+{
+    Line line;
+    line.bits(c.diameter);
+    line.bits(c.length);
+    line.bits(c.pitch);
+    line.count(c.turns);
+    line.bits(c.wanted);
+    line.outcome([&] {
+        const calc::RoundWireQuality q =
+            calc::roundWireQuality({c.diameter, c.length, c.pitch}, c.turns, c.wanted);
+        for (double figure : {q.skinDepth, q.resistance, q.inductance, q.quality})
+            line.bits(figure);
+    });
+    return line.text();
+}
+
 // FNV-1a, 64 bits, over the lines of a block.
 std::uint64_t fnv(std::uint64_t h, std::string_view text)
 {
@@ -373,6 +417,7 @@ int main(int argc, char** argv)
         std::string (*line)(const Coil&);
     } kinds[] = {{"nagaoka", currentSheets(), currentSheetLine},
                  {"drahtspule", roundWires(), roundWireLine},
+                 {"guete", qualities(), qualityLine},
                  {"ringkern", toroids(), toroidLine},
                  {"mehrlagig", multilayers(), multilayerLine}};
     std::vector<Digest> got;

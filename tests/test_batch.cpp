@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"RoundWire",
                   "drahtspule\t16\t0,5\t0,5\t70\ndrahtspule-entwurf\t16\t0,5\t0,5\t10\n"
                   "drahtspule\t16\t0,5\t0,5\ndrahtspule-entwurf\t16\t0,5\t0,5\t10\t1\n",
-                  "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,814185310434175\t"
-                  "32871,797055534\n30\t15\t9,95982825690398\t1508,03907575732\n\n\n",
+                  "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,656369053771162\t"
+                  "46598,2241159366\n30\t15\t9,95982825690398\t1508,03907575732\n\n\n",
                   "Zeile 3: drahtspule erwartet 4 Werte, die Zeile hat 3.\n"
                   "Zeile 4: drahtspule-entwurf erwartet 4 Werte, die Zeile hat 5.\n",
                   1},
@@ -293,8 +293,9 @@ TEST(Batch, GroupedLinesMatchSingleCalls)
     EXPECT_EQ(r.status, 1);
 }
 
-// Each line of the coil of round wire gives what its fields give as
-// arguments: every result, every message in its order, the overflow.
+// Each line of the coil of round wire and of its Q gives what its fields
+// give as arguments: every result, every message in its order, the
+// overflow.
 TEST(Batch, RoundWireLinesMatchSingleCalls)
 {
     const std::vector<std::vector<std::string>> calls = {
@@ -314,6 +315,12 @@ TEST(Batch, RoundWireLinesMatchSingleCalls)
         {"drahtspule-entwurf", "16", "0,5", "0,5", "1e30"},
         {"drahtspule-entwurf", "1e300", "1e299", "1e299", "1e306"},
         {"drahtspule-entwurf", "16", "0,5", "0,5", "10,0,"},
+        {"guete", "16", "0,5", "0,5", "70", "10000"},
+        {"guete", "16,5", "0,71", "0,8", "2147483647", "1e-6"},
+        {"guete", "16", "0,5", "60", "3", "100"},
+        {"guete", "16", "0,5", "0,5", "70", "0"},
+        {"guete", "16", "0,5", "0,5", "70", "46600"},
+        {"guete", "16", "0,5", "0,5", "0", "x"},
     };
     std::string input, out, err;
     int line = 0;

@@ -264,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "en_US.UTF-8",
                 {"drahtspule", "16", "0.5", "0.5", "70"},
                 0,
-                "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.814185310434175\t"
-                "32871.797055534\n",
+                "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.656369053771162\t"
+                "46598.2241159366\n",
                 ""},
         CliCase{"RoundWireDesign",
                 "de_DE.UTF-8",
@@ -281,6 +281,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein.\n"},
         CliCase{
             "RoundWireTooFewValues", "de_DE.UTF-8", {"drahtspule", "16", "0,5", "0,5"}, 2, "", ""},
+        CliCase{"Quality", "en_US.UTF-8",
+                {"guete", "16", "0.5", "0.5", "70", "10000"},
+                0,
+                "0.0208980678493889\t6.86113507494947\t30.0282276420193\t250.242902698186\n",
+                ""},
+        CliCase{"QualityAtZeroFrequency", "de_DE.UTF-8",
+                {"guete", "16", "0,5", "0,5", "70", "0"},
+                1,
+                "",
+                "Die Frequenz muss größer als 0 sein.\n"},
+        CliCase{"QualityAboveSelfResonance", "de_DE.UTF-8",
+                {"guete", "16", "0,5", "0,5", "70", "50000"},
+                1,
+                "",
+                "Die Frequenz muss unter der Eigenresonanz der Spule liegen.\n"},
+        CliCase{"QualityTooFewValues", "de_DE.UTF-8", {"guete", "16", "0,5", "0,5", "70"}, 2, "", ""},
         CliCase{"ToroidLowerCaseName", "de_DE.UTF-8", {"ringkern", "t50-2", "0,5", "21"}, 0,
                 "2,1609\t349,7718\t45\n", ""},
         CliCase{"ToroidDesign", "en_US.UTF-8",
@@ -345,6 +361,8 @@ TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
           "WINDUNGEN",
           "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
           "STEIGUNG INDUKTIVITAET",
+          "spulen-schwingkreis-cli guete DURCHMESSER DRAHT STEIGUNG "
+          "WINDUNGEN FREQUENZ",
           "spulen-schwingkreis-cli ringkern KERN DRAHT WINDUNGEN",
           "spulen-schwingkreis-cli ringkern-mass AUSSENDURCHMESSER "
           "INNENDURCHMESSER HOEHE PERMEABILITAET WINDUNGEN",

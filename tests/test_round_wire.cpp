@@ -3,6 +3,7 @@
 #include "errors/Exception.h"
 #include "tests/CalculationOutcome.h"
 #include "tests/EllipticIntegrals.h"
+#include "tests/RoundWireReference.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,66 +22,6 @@
 namespace {
 
 const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
-
-// 100 decimal digits: a flat coil of d/l = 10^20 cancels some 40 of them in
-// E(k) - k, which leaves far more than the 16 a double needs.
-using High = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<100>,
-                                           boost::multiprecision::et_off>;
-
-const High highPi = boost::math::constants::pi<High>();
-
-// Nagaoka's coefficient from the textbook form, its integrals by the
-// arithmetic-geometric mean.
-High referenceCoefficient(const High& d, const High& l)
-{
-    const High h = sqrt(d * d + l * l);
-    const High k = d / h;
-    const High kc = l / h;
-    const CompleteElliptic<High> i = completeElliptic(k, kc, highPi, High(1e-95));
-    const High e = i.bigK - i.kMinusE;
-    return 4 / (3 * highPi * kc) * (kc * kc / (k * k) * i.kMinusE + (e - k));
-}
-
-High referenceMutual(const High& n)
-{
-    return log(2 * highPi) - High(3) / 2 - log(n) / (6 * n) - High("0.33084236") / n -
-           1 / (120 * pow(n, 3)) + 1 / (504 * pow(n, 5)) - High("0.0011923") / pow(n, 7) +
-           High("0.0005068") / pow(n, 9);
-}
-
-// The formulas as the model states them (calc/RoundWire.h), in 100 digits from the
-// exact inputs.
-struct Reference
-{
-    High inductance, length, wireLength, resistance, capacitance, resonance;
-};
-
-Reference reference(double diameter, double wire, double pitch, std::int64_t turns)
-{
-    const High dd = diameter;
-    const High d = wire;
-    const High p = pitch;
-    const High n = High(turns);
-    const High l = n * p;
-    const High a = dd / 2;
-    const High mu0 = 4 * highPi / 10000000;
-    // Lengths in millimetres, the inductance in microhenry: 10^-3 m per mm
-    // and 10^6 microhenry per henry.
-    const High sheet = referenceCoefficient(dd, l) * mu0 * highPi * a * a * n * n / l * 1000;
-    const High ks = High(5) / 4 - log(2 * p / d);
-    const High inductance = sheet - mu0 * a * n * (ks + referenceMutual(n)) * 1000;
-    const High wireLength = n * sqrt(pow(highPi * dd, 2) + p * p);
-    const High resistance = (1 / High(58)) * (wireLength / 1000) / (highPi * d * d / 4);
-    const High x = l / dd;
-    const High capacitance = dd / 10 * (High("0.1126") * x + High("0.08") + High("0.27") / sqrt(x));
-    const High resonance = 1000000 / (2 * highPi * sqrt(inductance * capacitance));
-    return {inductance, l, wireLength, resistance, capacitance, resonance};
-}
-
-double relativeError(double got, const High& want)
-{
-    return static_cast<double>(abs((High(got) - want) / want));
-}
 
 using Case = CalculationCase;
 
@@ -115,8 +57,8 @@ TEST(RosaCorrections, PublishedTable)
     // Close-wound, 5/4 - ln 2; zero where the pitch is e^(5/4) / 2 wire
     // diameters.
     EXPECT_NEAR(calc::rosaSelfCorrection(0.5, 0.5), 0.5569, 0.5e-4);
-    EXPECT_NEAR(calc::rosaSelfCorrection(std::exp(1.25) / 2, 1), 0, 1e-15);
-    EXPECT_NEAR(calc::rosaSelfCorrection(1e300, 1e-300),
+    EXPECT_NEAR(calc::rosaSelfCorrection(1, std::exp(1.25) / 2), 0, 1e-15);
+    EXPECT_NEAR(calc::rosaSelfCorrection(1e-300, 1e300),
                 1.25 - std::log(2.0) - 600 * std::log(10.0), 1e-12);
 }
 
@@ -164,7 +106,7 @@ TEST(RoundWireCoil, AgreesWithTheSumOverItsTurns)
                     continue;
                 for (int turns : {1, 2, 3, 5, 10, 30, 70, 100, 300, 1000}) {
                     const double model =
-                        calc::roundWireCoil(diameter, wire, pitch, turns).inductance;
+                        calc::roundWireCoil({diameter, wire, pitch}, turns).inductance;
                     const long double sum = turnByTurn(diameter, wire, pitch, turns);
                     const double error = static_cast<double>(std::fabs((model - sum) / sum));
                     worst = std::max(worst, error);
@@ -195,10 +137,18 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
         std::int32_t turns;
     };
     std::vector<Coil> coils = {
-        {16, 0.5, 0.5, 70},         {16, 0.5, 0.5, 1},
-        {16, 0.5, 0.5, 2147483647}, {1, std::nextafter(1.0, 0.0), std::nextafter(1.0, 0.0), 1},
-        {1, 0.5, 1.745, 3},         {1e100, 1e92, 1e92, 1},
-        {1, 1e-30, 1e-30, 1},       {1e-100, 1e-102, 1e-96, 2147483647}};
+        {16, 0.5, 0.5, 70},
+        {16, 0.5, 0.5, 1},
+        {16, 0.5, 0.5, 2147483647},
+        {1, std::nextafter(1.0, 0.0), std::nextafter(1.0, 0.0), 1},
+        {1, 0.5, 1.745, 3},
+        {1e100, 1e92, 1e92, 1},
+        {1, 1e-30, 1e-30, 1},
+        {1e-100, 1e-102, 1e-96, 2147483647},
+        // Pitches just below the circumference 16 pi = 50.26548245743669...,
+        // where Knight's pitch factor keeps only the digits of the difference.
+        {16, 0.5, 50.2654824574, 3},
+        {16, 0.5, 50.26548245743668, 1}};
     for (int i = 0; i < 3000; ++i) {
         const double diameter = std::pow(10.0, 200 * unit(rng) - 100);
         const double wire = diameter * std::pow(10.0, -8 * unit(rng)) * (1 - 1e-9);
@@ -210,8 +160,23 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
     const char* names[] = {"inductance", "length",      "wire length",
                            "resistance", "capacitance", "resonance"};
     double worst[6] = {};
+    int refused = 0;
     for (const Coil& c : coils) {
-        const calc::RoundWireCoil got = calc::roundWireCoil(c.diameter, c.wire, c.pitch, c.turns);
+        // Knight's model takes no pitch at or beyond the circumference.
+        if (High(c.pitch) >= highPi * c.diameter) {
+            EXPECT_THROW(calc::roundWireCoil({c.diameter, c.wire, c.pitch}, c.turns),
+                         EArgumentError);
+            const double inductance =
+                calc::roundWireInductance({c.diameter, c.wire, c.pitch}, c.turns);
+            ASSERT_LE(
+                relativeError(inductance,
+                              reference(c.diameter, c.wire, c.pitch, c.turns, false).inductance),
+                1e-13)
+                << c.diameter << " " << c.wire << " " << c.pitch << " " << c.turns;
+            ++refused;
+            continue;
+        }
+        const calc::RoundWireCoil got = calc::roundWireCoil({c.diameter, c.wire, c.pitch}, c.turns);
         const Reference want = reference(c.diameter, c.wire, c.pitch, c.turns);
         const double errors[] = {relativeError(got.inductance, want.inductance),
                                  relativeError(got.length, want.length),
@@ -225,10 +190,79 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
                                         << c.pitch << " " << c.turns;
         }
     }
-    std::printf("largest relative errors over %zu coils:", coils.size());
+    std::printf("largest relative errors over %zu coils (%d refused):", coils.size() - refused,
+                refused);
     for (int f = 0; f < 6; ++f)
         std::printf(" %s %.2e%s", names[f], worst[f], f < 5 ? "," : "\n");
 }
+
+// Knight's velocity factor at the two shapes his paper tabulates, to its 15
+// digits.
+TEST(KnightVelocityFactor, PublishedAnchors)
+{
+    EXPECT_NEAR(calc::knightVelocityFactor(1), 0.816093127169207, 0.5e-15);
+    EXPECT_NEAR(calc::knightVelocityFactor(4), 1.35940874747242, 5e-15);
+    // From the flattest coil, where t is infinite, to the longest, where b is:
+    // against 100 digits wherever the reference's Bessel functions reach.
+    for (double x : {0.0, 1e-300, 1e-30, 1e-4, 1e4, 1e12, 1e100, 1e300, DBL_MAX}) {
+        const double got = calc::knightVelocityFactor(x);
+        ASSERT_TRUE(std::isfinite(got) && got > 0) << x;
+        if (x > 0 && x < 1e100) {
+            EXPECT_LE(relativeError(got, referenceVelocityFactor(x)), 1e-14) << x;
+        }
+    }
+    EXPECT_EQ(calc::knightVelocityFactor(1e300), calc::knightVelocityFactor(DBL_MAX));
+}
+
+namespace {
+
+struct Measurement
+{
+    double lengthOverDiameter;
+    double length;    // mm
+    double resonance; // kHz, measured
+    double within;    // the largest relative departure of the model
+};
+
+void PrintTo(const Measurement& m, std::ostream* out)
+{
+    *out << "l/D " << m.lengthOverDiameter << ", l " << m.length << " mm, measured " << m.resonance
+         << " kHz";
+}
+
+} // namespace
+
+class KnightResonance : public testing::TestWithParam<Measurement>
+{
+};
+
+// One 3.561 m wire of 1.83 mm (#13 AWG), wound into about 30.5 turns of
+// 37.1 mm and stretched to three lengths, its self-resonance measured each
+// time (A. Pettit, KK4VB, as D. W. Knight reports it). As whole turns the
+// coil is 30 or 31 turns, its wire 1.6 % shorter or 1.9 % longer: the model
+// is held to the measurement for both.
+TEST_P(KnightResonance, AgreesWithTheMeasurement)
+{
+    const Measurement& m = GetParam();
+    const double diameter = m.length / m.lengthOverDiameter;
+    for (std::int32_t turns : {30, 31}) {
+        const calc::RoundWireCoil coil =
+            calc::roundWireCoil({diameter, 1.83, m.length / turns}, turns);
+        EXPECT_NEAR(coil.resonance / m.resonance, 1, m.within) << turns << " turns";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pettit, KnightResonance,
+                         testing::Values(Measurement{1.678, 62.2, 37000, 0.15},
+                                         Measurement{4.28, 158.8, 57400, 0.035},
+                                         Measurement{8.73, 323.9, 67800, 0.03}),
+                         [](const testing::TestParamInfo<Measurement>& info) {
+                             std::string name = "LengthOverDiameter" +
+                                                std::to_string(info.param.lengthOverDiameter);
+                             name.erase(name.find_last_not_of('0') + 1);
+                             std::replace(name.begin(), name.end(), '.', 'p');
+                             return name;
+                         });
 
 namespace {
 
@@ -237,45 +271,23 @@ namespace {
 // inductance (70) or neither (0).
 const Case windingFaults[] = {
     Case{"ZeroDiameter", {"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
-    Case{"ZeroDiameterNoTurns",
-         {"0", "0,5", "0,5", "0"},
-         "",
-         "Der Durchmesser muss größer als 0 sein"},
-    Case{"MinusZeroDiameterCheckedFirst",
-         {"-0", "0", "0", "0"},
-         "",
-         "Der Durchmesser muss größer als 0 sein"},
+    Case{"ZeroDiameterNoTurns", {"0", "0,5", "0,5", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{"MinusZeroDiameterCheckedFirst", {"-0", "0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
     Case{"ZeroWire", {"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{"ZeroWireWithPitch",
-         {"16", "0", "0,5", "0"},
-         "",
-         "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{"NegativeWire",
-         {"16", "-0,5", "0,5", "70"},
-         "",
-         "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{"WireAsThickAsTheCoil",
-         {"0,5", "0,5", "0,5", "70"},
+    Case{"ZeroWireWithPitch", {"16", "0", "0,5", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"NegativeWire", {"16", "-0,5", "0,5", "70"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"WireAsThickAsTheCoil", {"0,5", "0,5", "0,5", "70"},
          "",
          "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{"WireThickerThanTheCoil",
-         {"1", "2", "0", "0"},
-         "",
-         "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{"WireAndPitchAsThickAsTheCoil",
-         {"16", "16", "16", "0"},
-         "",
-         "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{"PitchJustBelowWire",
-         {"16", "0,5", "0,4999", "0"},
+    Case{"WireThickerThanTheCoil", {"1", "2", "0", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{"WireAndPitchAsThickAsTheCoil", {"16", "16", "16", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{"PitchJustBelowWire", {"16", "0,5", "0,4999", "0"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
-    Case{"PitchBelowWire",
-         {"16", "0,5", "0,4", "0"},
+    Case{"PitchBelowWire", {"16", "0,5", "0,4", "0"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
-    Case{"NegativePitch",
-         {"16", "0,5", "-1", "70"},
+    Case{"NegativePitch", {"16", "0,5", "-1", "70"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
 };
@@ -298,44 +310,36 @@ TEST_P(RoundWireCalculation, FiguresOrMessage)
     EXPECT_EQ(out.error, GetParam().error);
 }
 
-// The digits are those of the exact formulas (computed elsewhere in 50
-// digits), rounded to 15 places; the resistance of the second coil is
+// The digits are those of the exact formulas (computed elsewhere in 40 to
+// 50 digits), rounded to 15 places; the resistance of the second coil is
 // 0.004414057316730366 to 16, and its double shows ...036.
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RoundWireCalculation,
     testing::Values(
-        Case{"DesignCoil",
-             {"16", "0,5", "0,5", "70"},
-             "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,814185310434175\t"
-             "32871,797055534",
+        Case{"DesignCoil", {"16", "0,5", "0,5", "70"},
+             "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,656369053771162\t"
+             "46598,2241159366",
              ""},
-        Case{"OneSpacedTurn",
-             {"16", "0,5", "0,55", "1"},
+        Case{"OneSpacedTurn", {"16", "0,5", "0,55", "1"},
              "0,038160718599942\t0,55\t50,2684913905209\t0,00441405731673036\t"
-             "2,46422772467296\t519004,878111549",
+             "2,00638520103245\t1275304,23978826",
              ""},
         Case{"NoTurns", {"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
-        Case{"NegativeTurns",
-             {"16", "0,5", "0,5", "-70"},
+        Case{"NegativeTurns", {"16", "0,5", "0,5", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        // Knight's pitch factor needs p < pi D (16 pi = 50.265...), after the
+        // turns.
+        Case{"PitchAtTheCircumference", {"16", "0,5", "50,2655", "1"},
              "",
-             "Die Windungszahl muss mindestens 1 sein"},
+             "Die Steigung muss kleiner als der Umfang der Spule sein"},
+        Case{"PitchFarBeyondTheCircumference", {"16", "0,5", "1e300", "70"},
+             "",
+             "Die Steigung muss kleiner als der Umfang der Spule sein"},
+        Case{"TurnsCheckedBeforeThePitch", {"16", "0,5", "50,2655", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
         // The conversions come first, in field order.
-        Case{"TurnsConvertedBeforeChecks",
-             {"0", "0", "0", "x"},
-             "",
-             "'x' ist kein gültiger Integerwert"},
-        Case{"WireConvertedBeforePitch",
-             {"16", "x", "-1", "x"},
-             "",
-             "'x' ist kein gültiger Gleitkommawert"},
-        Case{"PitchConvertedBeforeTurns",
-             {"16", "0,5", "0.5", "x"},
-             "",
-             "'0.5' ist kein gültiger Gleitkommawert"},
-        Case{"FractionalTurns",
-             {"16", "0,5", "0,5", "70,5"},
-             "",
-             "'70,5' ist kein gültiger Integerwert"},
+        Case{"TurnsConvertedBeforeChecks", {"0", "0", "0", "x"}, "", "'x' ist kein gültiger Integerwert"},
+        Case{"WireConvertedBeforePitch", {"16", "x", "-1", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
+        Case{"PitchConvertedBeforeTurns", {"16", "0,5", "0.5", "x"}, "", "'0.5' ist kein gültiger Gleitkommawert"},
+        Case{"FractionalTurns", {"16", "0,5", "0,5", "70,5"}, "", "'70,5' ist kein gültiger Integerwert"},
         Case{"DiameterOverflows", {"1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
         // Beyond the double range: the length, the inductance, the wire.
         Case{"LengthOverflows", {"1e300", "1", "1e300", "2147483647"}, "", "Gleitkommaüberlauf"},
@@ -343,8 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WireLengthOverflows", {"1e308", "1", "1", "1"}, "", "Gleitkommaüberlauf"}),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(Winding, RoundWireCalculation, testing::ValuesIn(windingFaults),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Winding, RoundWireCalculation, testing::ValuesIn(windingFaults), RowName());
 
 class RoundWireDesign : public testing::TestWithParam<Case>
 {
@@ -366,38 +369,18 @@ TEST_P(RoundWireDesign, NearestCountOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RoundWireDesign,
     testing::Values(
-        Case{"TenMicrohenries",
-             {"16", "0,5", "0,5", "10"},
-             "30\t15\t9,95982825690398\t1508,03907575732",
-             ""},
-        Case{"DesignCoil",
-             {"16", "0,5", "0,5", "28,79"},
-             "70\t35\t28,7918855115961\t3518,75784343374",
-             ""},
-        Case{"BelowOneTurn",
-             {"16", "0,5", "0,5", "1e-300"},
-             "1\t0,5\t0,038159545557389\t50,2679691919106",
-             ""},
-        Case{"AboveLargestCount",
-             {"16", "0,5", "0,5", "1e30"},
+        Case{"TenMicrohenries", {"16", "0,5", "0,5", "10"}, "30\t15\t9,95982825690398\t1508,03907575732", ""},
+        Case{"DesignCoil", {"16", "0,5", "0,5", "28,79"}, "70\t35\t28,7918855115961\t3518,75784343374", ""},
+        Case{"BelowOneTurn", {"16", "0,5", "0,5", "1e-300"}, "1\t0,5\t0,038159545557389\t50,2679691919106", ""},
+        Case{"AboveLargestCount", {"16", "0,5", "0,5", "1e30"},
              "",
              "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{"ZeroInductance",
-             {"16", "0,5", "0,5", "0"},
-             "",
-             "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{"NegativeInductance",
-             {"16", "0,5", "0,5", "-10"},
-             "",
-             "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{"InductanceConvertedBeforeChecks",
-             {"0", "0", "0", "x"},
-             "",
-             "'x' ist kein gültiger Gleitkommawert"},
+        Case{"ZeroInductance", {"16", "0,5", "0,5", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"NegativeInductance", {"16", "0,5", "0,5", "-10"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"InductanceConvertedBeforeChecks", {"0", "0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
         Case{"InductanceOverflows", {"16", "0,5", "0,5", "1e309"}, "", "Gleitkommaüberlauf"},
         // The nearest count's wire beyond the double range.
-        Case{
-            "WireLengthOverflows", {"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}),
+        Case{"WireLengthOverflows", {"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}),
     RowName());
 
 INSTANTIATE_TEST_SUITE_P(Winding, RoundWireDesign, testing::ValuesIn(windingFaults), RowName());
@@ -408,10 +391,9 @@ long double distance(double diameter, double wire, double pitch, std::int64_t n,
 {
     // Two doubles within a factor of 2^11 of each other differ exactly in
     // long double; further apart, the nearer one is plain anyway.
-    return std::fabs(
-        static_cast<long double>(
-            calc::roundWireCoil(diameter, wire, pitch, static_cast<std::int32_t>(n)).inductance) -
-        wanted);
+    return std::fabs(static_cast<long double>(calc::roundWireInductance(
+                         {diameter, wire, pitch}, static_cast<std::int32_t>(n))) -
+                     wanted);
 }
 
 } // namespace
@@ -425,15 +407,20 @@ TEST(RoundWireDesign, NoOtherCountIsNearer)
         const double diameter = std::pow(10.0, 6 * unit(rng) - 3);
         const double wire = diameter * std::pow(10.0, -4 * unit(rng)) * (1 - 1e-9);
         const double pitch = wire * std::pow(10.0, 2 * unit(rng));
-        const double one = calc::roundWireCoil(diameter, wire, pitch, 1).inductance;
+        const double one = calc::roundWireInductance({diameter, wire, pitch}, 1);
         // The inductance grows at least in proportion to the turns.
         const double wanted = one * std::pow(10.0, 9 * unit(rng));
-        const calc::RoundWireDesign t = calc::roundWireDesign(diameter, wire, pitch, wanted);
+        const calc::RoundWireTurns t = calc::nearestRoundWireTurns({diameter, wire, pitch}, wanted);
         ASSERT_GE(t.turns, 1);
-        const calc::RoundWireCoil coil = calc::roundWireCoil(diameter, wire, pitch, t.turns);
-        ASSERT_EQ(t.inductance, coil.inductance);
-        ASSERT_EQ(t.length, coil.length);
-        ASSERT_EQ(t.wireLength, coil.wireLength);
+        ASSERT_EQ(t.inductance, calc::roundWireInductance({diameter, wire, pitch}, t.turns));
+        ASSERT_EQ(t.length, t.turns * pitch);
+        // The coil's own figures where Knight's model takes its pitch.
+        if (pitch < std::numbers::pi * diameter) {
+            const calc::RoundWireCoil coil = calc::roundWireCoil({diameter, wire, pitch}, t.turns);
+            ASSERT_EQ(t.inductance, coil.inductance);
+            ASSERT_EQ(t.length, coil.length);
+            ASSERT_EQ(t.wireLength, coil.wireLength);
+        }
         EXPECT_LE(distance(diameter, wire, pitch, t.turns, wanted),
                   distance(diameter, wire, pitch, t.turns + 1LL, wanted))
             << diameter << " " << wire << " " << pitch << " " << wanted;
@@ -453,16 +440,18 @@ TEST(RoundWireDesign, TiesGoToTheFewer)
         int found = 0;
         for (int i = 0; i < 4000 && found < 3; ++i) {
             const double diameter = 16 + i / 64.0;
-            const double low = calc::roundWireCoil(diameter, 0.5, 0.5, n).inductance;
-            const double high = calc::roundWireCoil(diameter, 0.5, 0.5, n + 1).inductance;
+            const double low = calc::roundWireCoil({diameter, 0.5, 0.5}, n).inductance;
+            const double high = calc::roundWireCoil({diameter, 0.5, 0.5}, n + 1).inductance;
             const long double exactMid = (static_cast<long double>(low) + high) / 2;
             const double mid = static_cast<double>(exactMid);
             if (mid != exactMid)
                 continue;
             ++found;
-            EXPECT_EQ(calc::roundWireDesign(diameter, 0.5, 0.5, mid).turns, n) << diameter;
-            EXPECT_EQ(calc::roundWireDesign(diameter, 0.5, 0.5, std::nextafter(mid, 2 * mid)).turns,
-                      n + 1)
+            EXPECT_EQ(calc::nearestRoundWireTurns({diameter, 0.5, 0.5}, mid).turns, n) << diameter;
+            EXPECT_EQ(
+                calc::nearestRoundWireTurns({diameter, 0.5, 0.5}, std::nextafter(mid, 2 * mid))
+                    .turns,
+                n + 1)
                 << diameter;
         }
         EXPECT_EQ(found, 3) << n;
@@ -473,11 +462,12 @@ TEST(RoundWireDesign, TiesGoToTheFewer)
 // below halfway the largest count, above it no count of the range.
 TEST(RoundWireDesign, EdgeOfTheRange)
 {
-    const double top = calc::roundWireCoil(16, 0.5, 0.5, 2147483647).inductance;
-    const calc::RoundWireDesign below = calc::roundWireDesign(16, 0.5, 0.5, top * (1 + 2.2e-10));
+    const double top = calc::roundWireCoil({16, 0.5, 0.5}, 2147483647).inductance;
+    const calc::RoundWireTurns below =
+        calc::nearestRoundWireTurns({16, 0.5, 0.5}, top * (1 + 2.2e-10));
     EXPECT_EQ(below.turns, 2147483647);
     EXPECT_EQ(below.inductance, top);
-    EXPECT_THROW(calc::roundWireDesign(16, 0.5, 0.5, top * (1 + 2.5e-10)), EArgumentError);
+    EXPECT_THROW(calc::nearestRoundWireTurns({16, 0.5, 0.5}, top * (1 + 2.5e-10)), EArgumentError);
 }
 
 // Where n p leaves the double range the search still compares the counts
@@ -491,10 +481,12 @@ TEST(RoundWireDesign, LengthsBeyondTheRangeOnTheWay)
     const auto last = static_cast<std::int32_t>(DBL_MAX / pitch);
     ASSERT_FALSE(std::isinf(last * pitch));
     ASSERT_TRUE(std::isinf((last + 1.0) * pitch));
-    const double top = calc::roundWireCoil(diameter, wire, pitch, last).inductance;
-    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, top).turns, last);
-    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, top * (1 + 0.4 / last)).turns, last);
-    EXPECT_THROW(calc::roundWireDesign(diameter, wire, pitch, top * (1 + 0.6 / last)), EOverflow);
-    const double half = calc::roundWireCoil(diameter, wire, pitch, last / 2).inductance;
-    EXPECT_EQ(calc::roundWireDesign(diameter, wire, pitch, half).turns, last / 2);
+    const double top = calc::roundWireInductance({diameter, wire, pitch}, last);
+    EXPECT_EQ(calc::nearestRoundWireTurns({diameter, wire, pitch}, top).turns, last);
+    EXPECT_EQ(calc::nearestRoundWireTurns({diameter, wire, pitch}, top * (1 + 0.4 / last)).turns,
+              last);
+    EXPECT_THROW(calc::nearestRoundWireTurns({diameter, wire, pitch}, top * (1 + 0.6 / last)),
+                 EOverflow);
+    const double half = calc::roundWireInductance({diameter, wire, pitch}, last / 2);
+    EXPECT_EQ(calc::nearestRoundWireTurns({diameter, wire, pitch}, half).turns, last / 2);
 }

@@ -350,8 +350,8 @@ class WireTest(PageTest):
 
     # The tool's lines for the design coil (tests/test_cli.cpp holds the
     # Linux tool to them).
-    COIL = ("28,7918855115961", "35", "3518,75784343374", "0,30898080238668", "0,814185310434175",
-            "32871,797055534")
+    COIL = ("28,7918855115961", "35", "3518,75784343374", "0,30898080238668", "0,656369053771162",
+            "46598,2241159366")
     DESIGN = ("30", "15", "9,95982825690398", "1508,03907575732")
 
     # the button, the field texts, the box's text: conversions first in field
@@ -405,7 +405,7 @@ class WireTest(PageTest):
 
     # The tool's lines as the builder's fields show them: four significant
     # digits, counts and short figures as they are.
-    COIL_SHOWN = ("28,79", "35", "3519", "0,3090", "0,8142", "32870")
+    COIL_SHOWN = ("28,79", "35", "3519", "0,3090", "0,6564", "46600")
     DESIGN_SHOWN = ("30", "15", "9,960", "1508")
 
     def titles(self, fields):
@@ -419,7 +419,7 @@ class WireTest(PageTest):
         self.assertEqual(self.titles(WIRE_RESULTS), self.COIL)
         self.assertEqual(state["announcement"],
                          "Induktivität 28,79 µH, Spulenlänge 35 mm, Drahtlänge 3519 mm, "
-                         "Widerstand 0,3090 Ω, Eigenkapazität 0,8142 pF, Eigenresonanz 32870 kHz")
+                         "Widerstand 0,3090 Ω, Eigenkapazität 0,6564 pF, Eigenresonanz 46600 kHz")
         # Its design by the keyboard: the tab order goes on from the window's
         # last control over the section's fold into this section, through the
         # coil's results and its copy button to the wanted inductance and its
