@@ -11,13 +11,12 @@ namespace arith {
 // a ratio whose quotient would leave the double range.
 double naturalLog(double x, int exponent = 0);
 
-// ln(1 + u) for finite u > -1, within one unit in the last place also where
-// 1 + u itself would round away the digits of a small u.
-double naturalLogOnePlus(double u);
-
 // ln(a / b) for finite a, b > 0, within two units in the last place of the
 // logarithm also where a and b lie close together, where ln of their rounded
 // quotient would keep only the digits that the quotient's rounding left.
 double naturalLogOfRatio(double a, double b);
+// ln(1 + u) for finite u > -1, within one unit in the last place also where
+// 1 + u itself would round away the digits of a small u.
+double naturalLogOnePlus(double u);
 
 } // namespace arith

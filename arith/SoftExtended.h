@@ -89,7 +89,12 @@ public:
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend constexpr SoftExtended sqrt(SoftExtended x);
     friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
-    friend constexpr bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
+    // An ordering compares with the literal 0 (the web build's C++ library
+    // has no std::is_eq).
+    friend constexpr bool operator==(SoftExtended a, SoftExtended b)
+    {
+        return (a <=> b) == 0; // NOLINT(modernize-use-nullptr)
+    }
 
     // The nearest value to digits * 10^exponent (digits: decimal digits, the
     // first not 0), or false when it lies beyond the extended range.

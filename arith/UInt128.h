@@ -136,7 +136,7 @@ private:
 #if defined(__SIZEOF_INT128__)
 class NativeUInt128
 {
-    __extension__ typedef unsigned __int128 Value;
+    __extension__ using Value = unsigned __int128;
 
     static constexpr NativeUInt128 make(Value v)
     {

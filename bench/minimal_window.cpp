@@ -13,5 +13,5 @@ int main(int argc, char** argv)
     edit->move(16, 48);
     window.resize(594, 315);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

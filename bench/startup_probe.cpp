@@ -5,7 +5,7 @@
 //   startup_probe RUNS PROGRAM_A PROGRAM_B
 #include <X11/Xlib.h>
 
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): POSIX's kill
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -2,8 +2,8 @@
 
 #include "arith/CheckedArithmetic.h"
 #include "calc/Coil.h"
-#include "calc/Resonance.h"
 #include "calc/Refuse.h"
+#include "calc/Resonance.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/NarrowedRealEntry.h"

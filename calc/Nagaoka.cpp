@@ -25,7 +25,7 @@
 // and their locales in. So the C++ library's <iostream> is taken as read
 // here; were Boost to use it, this file would no longer compile.
 #if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1
+#define _GLIBCXX_IOSTREAM 1 // NOLINT(bugprone-reserved-identifier): the library's own guard
 #define SPULEN_IOSTREAM_HELD_BACK
 #endif
 #include <boost/math/policies/policy.hpp>

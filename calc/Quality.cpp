@@ -104,8 +104,16 @@ RoundWireQuality roundWireQuality(const Winding& winding, std::int32_t turns, do
     // 1 - (f/f0)^2 as (f0 - f)/f0 (1 + f/f0): f0 - f is exact near f0.
     const double s = (f0 - frequency) / f0 * (1 + frequency / f0);
     const double apparent = finite(inductance / s);
+    // 2 pi f L s / R from the significands, so that neither L/R nor 2 pi f
+    // leaves the range on the way where Q itself does not.
+    int ef;
+    int el;
+    int er;
+    const double fm = std::frexp(frequency, &ef);
+    const double lm = std::frexp(inductance, &el);
+    const double rm = std::frexp(resistance, &er);
     const double quality =
-        finite(radiansPerKilohertzMicrohenry * frequency * (inductance / resistance) * s);
+        finite(std::ldexp(radiansPerKilohertzMicrohenry * fm * (lm / rm) * s, ef + el - er));
     return {skinDepth, resistance, apparent, quality};
 }
 

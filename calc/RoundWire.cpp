@@ -18,12 +18,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 namespace calc {
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 // Each constant rounded once from its exact value.
 // mu0 (D/2) in microhenry for D in millimetres: 4 pi 10^-7 H/m times
@@ -146,17 +143,26 @@ double capacitanceOf(double diameter, double length, double widened, double pitc
     return sheet + std::ldexp(flatEndPicofarad * dm * (dm / lm), 2 * a - b);
 }
 
-// arcosh(1 + v) = ln(1 + v + sqrt(v (v + 2))), without the cancellation of
-// 1 + v - 1.
-double arcoshOnePlus(double v)
+// Knight's arcosh(1.015 + x^2) = ln(1 + v + sqrt(v (v + 2))), v = 0.015 + x^2,
+// without the cancellation of 1 + v - 1. Beyond x = 2^250, where v^2 nears
+// the end of the range, it is ln(2 x^2) to the last bit, from x's
+// significand.
+double endArcosh(double x)
 {
-    return arith::naturalLogOnePlus(v + std::sqrt(v * (v + 2)));
+    if (x < 0x1p250) {
+        const double v = 0.015 + x * x;
+        return arith::naturalLogOnePlus(v + std::sqrt(v * (v + 2)));
+    }
+    int e;
+    const double m = std::frexp(x, &e);
+    return arith::naturalLog(m * m, 2 * e + 1);
 }
 
 } // namespace
 
-// Knight's helical velocity factor of a coil of x = l/D, which stays below
-// 7 10^9 (p < pi D and n < 2^31) and may have vanished for the flattest:
+// Knight's helical velocity factor of a coil of x = l/D >= 0 (a coil's x
+// stays below 7 10^9, p < pi D and n < 2^31, and may have vanished for the
+// flattest):
 //   t = pi/(2x) + 0.117 e^(-22 e^(-0.75 x)),
 //   P_n = I_n(t) K_n(t), v = sqrt(P0/P1), a = pi/(2v),
 //   Cff = 2 e0 / (1 + ln(1 + x)), Caf = 2 e0 / arcosh(1.015 + x^2),
@@ -171,7 +177,7 @@ double knightVelocityFactor(double x)
     const arith::BesselProducts p = arith::scaledBesselProducts(t);
     const double a = pi / (2 * std::sqrt(p.zero / p.one));
     const double free = twiceE0 / (1 + arith::naturalLogOnePlus(x));
-    const double along = twiceE0 / arcoshOnePlus(0.015 + x * x);
+    const double along = twiceE0 / endArcosh(x);
     const double b = 1e6 * (pi + 2 * 0.117 * x * e) /
                      (lineConstant * (free + along) * std::sqrt(2 * p.zero * p.one));
     // g(z) = a z - atan(b/z) rises and is concave: from z = pi/(2a), where
@@ -221,12 +227,14 @@ RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns)
     const CheckedWinding w = checked(winding);
     if (turns < 1)
         refuse(strings::TurnsBelowOne);
-    const double helix = pitchFactor(w.diameter, w.pitch);
     const double length = finite(turns * w.pitch);
     const Sheet sheet = inductanceOf(w, turns);
     const double inductance = finite(sheet.inductance);
     const double wireLength = finite(helixLength(w.diameter, w.pitch, turns));
     const double resistance = finite(copperResistance(wireLength, winding.wire));
+    // Only Knight's two figures need the pitch below the circumference: the
+    // four before keep their errors.
+    const double helix = pitchFactor(w.diameter, w.pitch);
     const double capacitance = finite(capacitanceOf(w.diameter, length, sheet.widened, helix));
     const double factor = knightVelocityFactor(length / w.diameter);
     const double resonance = finite(factor * halfWaveKilohertz / wireLength);

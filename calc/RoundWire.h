@@ -31,8 +31,8 @@ double rosaSelfCorrection(double wire, double pitch);
 // grows from (nearly) 0 at one turn to ln(2 pi) - 3/2 = 0.3379.
 double rosaMutualCorrection(std::int64_t turns);
 
-// Knight's helical velocity factor of a coil of l/D = x > 0: the speed of
-// its half-wave resonance along the wire, over c0.
+// Knight's helical velocity factor of a coil of l/D = x, for every finite
+// x >= 0: the speed of its half-wave resonance along the wire, over c0.
 double knightVelocityFactor(double lengthOverDiameter);
 
 struct RoundWireCoil
@@ -48,9 +48,10 @@ struct RoundWireCoil
 // The coil of the winding with n turns:
 //   L = L_s(D, l = n p, n) - mu0 (D/2) n (k_s + k_m),
 // L_s the inductance of nagaokaCoil; Knight's C and f0 = VF c0 / (2 wire).
-// Throws EArgumentError for D <= 0, d <= 0, D <= d, p < d, n < 1 and
-// p >= pi D (where Knight's pitch factor fails), in that order, and
-// EOverflow for a figure beyond the double range.
+// Throws EArgumentError for D <= 0, d <= 0, D <= d, p < d and n < 1, in
+// that order, EOverflow for one of the first four figures beyond the double
+// range, then EArgumentError for p >= pi D (where Knight's pitch factor
+// fails) and EOverflow for C or f0 beyond the range.
 RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns);
 
 // roundWireCoil's inductance alone, for every pitch the design takes too:

@@ -9,7 +9,7 @@ EOverflow::EOverflow() : EMathError(std::string(strings::Overflow.text)) {}
 std::string formatMessage(std::string_view pattern, std::initializer_list<std::string_view> args)
 {
     std::string out;
-    auto arg = args.begin();
+    const auto* arg = args.begin();
     std::size_t pos = 0;
     while (true) {
         const std::size_t hole = pattern.find("%s", pos);

@@ -50,13 +50,10 @@ void checkDoubles(double diameter, double wire, double pitch, std::int32_t turns
     } catch (const EArgumentError&) {
         // Knight's model takes no pitch at or beyond the circumference; the
         // design takes every pitch.
+        // The first four figures are in range, and so is what the design
+        // computes.
         FUZZ_CHECK(pitch / diameter >= 3.14159265358979);
-        double inductance;
-        try {
-            inductance = calc::roundWireInductance({diameter, wire, pitch}, turns);
-        } catch (const EOverflow&) {
-            return;
-        }
+        const double inductance = calc::roundWireInductance({diameter, wire, pitch}, turns);
         if (std::isnormal(inductance))
             FUZZ_CHECK(calc::nearestRoundWireTurns({diameter, wire, pitch}, inductance).turns ==
                        turns);

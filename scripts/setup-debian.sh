@@ -13,6 +13,8 @@ packages=(
     # with libboost1.74-dev, which this brings).
     libboost-math-dev
     clang libclang-rt-14-dev
+    # The format check and clang-tidy (CI's tidy stage).
+    clang-format clang-tidy
     xvfb xauth x11-utils xdotool xclip imagemagick
     desktop-file-utils appstream dpkg-dev file lintian
     fonts-liberation2 fonts-dejavu-core openbox

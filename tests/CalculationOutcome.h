@@ -3,8 +3,11 @@
 #pragma once
 
 #include "errors/Exception.h"
+#include "tests/NamedRows.h"
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 struct Outcome
 {
@@ -21,4 +24,22 @@ template <typename F> Outcome outcome(F calculation)
         out.error = e.message();
     }
     return out;
+}
+
+// A row of such a table: its field texts, and the text shown or the message.
+struct CalculationCase
+{
+    const char* name;
+    std::vector<const char*> fields;
+    const char* shown;
+    const char* error;
+};
+
+inline void PrintTo(const CalculationCase& c, std::ostream* os)
+{
+    *os << quotedTexts(c.fields);
+    if (*c.error)
+        *os << " fails with " << quotedText(c.error);
+    else
+        *os << " shows " << quotedText(c.shown);
 }

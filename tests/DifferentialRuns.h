@@ -9,7 +9,7 @@
 inline std::uint64_t differentialCases(std::uint64_t sample)
 {
     const char* longRun = std::getenv("SPULEN_LONG_DIFFERENTIAL");
-    return longRun && std::string_view(longRun) != "" && std::string_view(longRun) != "0"
+    return longRun && !std::string_view(longRun).empty() && std::string_view(longRun) != "0"
                ? 100000000
                : sample;
 }

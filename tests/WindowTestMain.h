@@ -2,14 +2,14 @@
 // environment and the application object as the program sets them up.
 #pragma once
 
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
 #include "ui/qt/Application.h"
 
 #include <QtTest>
 
 template <typename Test> int runWindowTest(int argc, char** argv)
 {
-    setStartupFloatingPointEnvironment();
+    arith::setStartupFloatingPointEnvironment();
     TApplication app(argc, argv);
     app.setTitle(QStringLiteral("Spulen und Schwingkreis"));
     Test test;

@@ -1,9 +1,9 @@
 // The same doubles on every platform: thousands of coils through the
 // current sheet (nagaoka, windungen-nagaoka), the coil of round wire
-// (drahtspule, drahtspule-entwurf) and its Q (guete), the toroids
-// (ringkern, ringkern-entwurf, ringkern-mass) and the multilayer coil
-// (mehrlagig, mehrlagig-entwurf), every result as the bits of its double,
-// held to the digests that x86-64 Linux gives (tests/SameDoublesTable.h).
+// (drahtspule, drahtspule-entwurf) and its Q (guete), the toroids (ringkern,
+// ringkern-entwurf, ringkern-mass) and the multilayer coil (mehrlagig,
+// mehrlagig-entwurf), every result as the bits of its double, held to the
+// digests that x86-64 Linux gives (tests/SameDoublesTable.h).
 //
 //   spulen-same-doubles            exit status 0 when every block agrees
 //   spulen-same-doubles --coils    one line per coil, to compare two platforms
@@ -130,7 +130,7 @@ struct Coil
     double length;   // the wire for a coil of round wire, multilayer or toroid
     double pitch;
     std::int32_t turns;
-    double wanted;    // the frequency for its Q
+    double wanted; // the frequency for its Q
     double width = 0; // the multilayer coil's; a toroid's inner diameter
     double height = 0;
     double permeability = 0;
@@ -255,23 +255,6 @@ std::string roundWireLine(const Coil& c)
     return line.text();
 }
 
-std::string qualityLine(const Coil& c)
-{
-    Line line;
-    line.bits(c.diameter);
-    line.bits(c.length);
-    line.bits(c.pitch);
-    line.count(c.turns);
-    line.bits(c.wanted);
-    line.outcome([&] {
-        const calc::RoundWireQuality q =
-            calc::roundWireQuality({c.diameter, c.length, c.pitch}, c.turns, c.wanted);
-        for (double figure : {q.skinDepth, q.resistance, q.inductance, q.quality})
-            line.bits(figure);
-    });
-    return line.text();
-}
-
 std::vector<Coil> toroids()
 {
     Bits b(28);
@@ -383,6 +366,23 @@ std::string multilayerLine(const Coil& c)
         const calc::MultilayerDesign d = calc::multilayerDesign(w, c.wanted);
         line.count(d.turns);
         figures(d.coil);
+    });
+    return line.text();
+}
+
+std::string qualityLine(const Coil& c)
+{
+    Line line;
+    line.bits(c.diameter);
+    line.bits(c.length);
+    line.bits(c.pitch);
+    line.count(c.turns);
+    line.bits(c.wanted);
+    line.outcome([&] {
+        const calc::RoundWireQuality q =
+            calc::roundWireQuality({c.diameter, c.length, c.pitch}, c.turns, c.wanted);
+        for (double figure : {q.skinDepth, q.resistance, q.inductance, q.quality})
+            line.bits(figure);
     });
     return line.text();
 }

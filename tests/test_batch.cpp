@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "cli/Tool.h"
 #include "numtext/Utf8.h"
+#include "tests/NamedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,12 @@ struct BatchCase
     int status;
 };
 
+void PrintTo(const BatchCase& c, std::ostream* os)
+{
+    *os << "input " << quotedText(c.input) << ": status " << c.status << ", out "
+        << quotedText(c.out) << ", err " << quotedText(c.err);
+}
+
 class Batch : public testing::TestWithParam<BatchCase>
 {
 };
@@ -163,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Zeile 2: Für diese Induktivität sind mehr als 2147483647 Windungen nötig.\n"
                   "Zeile 3: Gleitkommadivision durch Null.\n",
                   1}),
-    [](const testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
+    RowName());
 
 // Lines cut across block ends, lines longer than a block, and runs of
 // resonance lines longer than the group they are computed in give the same

@@ -1,4 +1,6 @@
 // Runs the command-line tool as a process and checks streams and statuses.
+#include "tests/NamedRows.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -45,12 +47,14 @@ Result runProgram(const std::vector<std::string>& argStore,
     }
     env.insert(env.end(), localeVariables.begin(), localeVariables.end());
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& v : env)
         envp.push_back(v.data());
     envp.push_back(nullptr);
 
     std::vector<char*> argv;
-    for (auto& a : argStore)
+    argv.reserve(argStore.size() + 1);
+    for (const auto& a : argStore)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
@@ -120,12 +124,19 @@ Result runCli(const std::vector<std::string>& args, const std::string& locale,
 
 struct CliCase
 {
+    const char* name;
     const char* locale;
     std::vector<std::string> args;
     int status;
     std::string out;
     std::string err;
 };
+
+void PrintTo(const CliCase& c, std::ostream* os)
+{
+    *os << "LC_ALL=" << c.locale << " " << quotedTexts(c.args) << ": status " << c.status
+        << ", out " << quotedText(c.out) << ", err " << quotedText(c.err);
+}
 
 class Cli : public testing::TestWithParam<CliCase>
 {
@@ -150,131 +161,187 @@ TEST_P(Cli, StreamsAndStatus)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Cli,
     testing::Values(
-        CliCase{"de_DE.UTF-8", {"spule", "16", "35", "70"}, 0, "35,84\n", ""},
-        CliCase{"en_US.UTF-8", {"spule", "16", "35", "70"}, 0, "35.84\n", ""},
-        CliCase{"C", {"spule", "1", "100", "1"}, 0, "1E-5\n", ""},
-        CliCase{"de_DE.UTF-8", {"schwingkreis", "35,84", "5"}, 0, "11889,158\n", ""},
-        CliCase{"en_US.UTF-8", {"schwingkreis", "35.84", "5"}, 0, "11889.158\n", ""},
-        CliCase{"en_US.UTF-8",
+        CliCase{"CoilCommaLocale", "de_DE.UTF-8", {"spule", "16", "35", "70"}, 0, "35,84\n", ""},
+        CliCase{"CoilFullStopLocale", "en_US.UTF-8", {"spule", "16", "35", "70"}, 0, "35.84\n", ""},
+        CliCase{"CoilCLocale", "C", {"spule", "1", "100", "1"}, 0, "1E-5\n", ""},
+        CliCase{"ResonanceCommaLocale",
+                "de_DE.UTF-8",
+                {"schwingkreis", "35,84", "5"},
+                0,
+                "11889,158\n",
+                ""},
+        CliCase{"ResonanceFullStopLocale",
+                "en_US.UTF-8",
+                {"schwingkreis", "35.84", "5"},
+                0,
+                "11889.158\n",
+                ""},
+        CliCase{"CommaInAFullStopLocale",
+                "en_US.UTF-8",
                 {"schwingkreis", "35,84", "5"},
                 1,
                 "",
                 "'35,84' ist kein gültiger Gleitkommawert.\n"},
-        CliCase{
-            "de_DE.UTF-8", {"spule", "16", "0", "70"}, 1, "", "Gleitkommadivision durch Null.\n"},
-        CliCase{
-            "de_DE.UTF-8", {"spule", "0", "0", "70"}, 1, "", "Ungültige Gleitkommaoperation.\n"},
-        CliCase{"de_DE.UTF-8", {"schwingkreis", "1e309", "x"}, 1, "", "Gleitkommaüberlauf.\n"},
-        CliCase{
-            "de_DE.UTF-8", {"spule", "", "35", "70"}, 1, "", "'' ist kein gültiger Integerwert.\n"},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"ZeroDivide",
+                "de_DE.UTF-8",
+                {"spule", "16", "0", "70"},
+                1,
+                "",
+                "Gleitkommadivision durch Null.\n"},
+        CliCase{"InvalidOperation",
+                "de_DE.UTF-8",
+                {"spule", "0", "0", "70"},
+                1,
+                "",
+                "Ungültige Gleitkommaoperation.\n"},
+        CliCase{"Overflow",
+                "de_DE.UTF-8",
+                {"schwingkreis", "1e309", "x"},
+                1,
+                "",
+                "Gleitkommaüberlauf.\n"},
+        CliCase{"EmptyArgument",
+                "de_DE.UTF-8",
+                {"spule", "", "35", "70"},
+                1,
+                "",
+                "'' ist kein gültiger Integerwert.\n"},
+        CliCase{"DoubleHyphenWithBlanks",
+                "de_DE.UTF-8",
                 {"spule", " -- ", "35", "70"},
                 1,
                 "",
                 "' -- ' ist kein gültiger Integerwert.\n"},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"DoubleHyphen",
+                "de_DE.UTF-8",
                 {"spule", "-16", "35", "--"},
                 1,
                 "",
                 "'--' ist kein gültiger Integerwert.\n"},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"FormatDirectives",
+                "de_DE.UTF-8",
                 {"spule", "%s%n", "35", "70"},
                 1,
                 "",
                 "'%s%n' ist kein gültiger Integerwert.\n"},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"Nagaoka",
+                "de_DE.UTF-8",
                 {"nagaoka", "16", "35", "70"},
                 0,
                 "29,4110774935676\t0,831463499956693\n",
                 ""},
-        CliCase{"en_US.UTF-8",
+        CliCase{"NagaokaFullStopLocale",
+                "en_US.UTF-8",
                 {"nagaoka", "16.5", "35.2", "70"},
                 0,
                 "30.9638099770749\t0.827815098433453\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"NagaokaTurns",
+                "de_DE.UTF-8",
                 {"windungen-nagaoka", "16", "35", "29,4"},
                 0,
                 "70\t29,4110774935676\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"NagaokaNoTurns",
+                "de_DE.UTF-8",
                 {"nagaoka", "16", "35", "0"},
                 1,
                 "",
                 "Die Windungszahl muss mindestens 1 sein.\n"},
-        CliCase{
-            "de_DE.UTF-8", {"nagaoka", "1e300", "1e-300", "20000"}, 1, "", "Gleitkommaüberlauf.\n"},
-        CliCase{"de_DE.UTF-8", {"windungen-nagaoka", "16", "35"}, 2, "", ""},
-        CliCase{"en_US.UTF-8",
+        CliCase{"NagaokaOverflow",
+                "de_DE.UTF-8",
+                {"nagaoka", "1e300", "1e-300", "20000"},
+                1,
+                "",
+                "Gleitkommaüberlauf.\n"},
+        CliCase{"NagaokaTurnsTooFewValues",
+                "de_DE.UTF-8",
+                {"windungen-nagaoka", "16", "35"},
+                2,
+                "",
+                ""},
+        CliCase{"RoundWireFullStopLocale",
+                "en_US.UTF-8",
                 {"drahtspule", "16", "0.5", "0.5", "70"},
                 0,
                 "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.656369053771162\t"
                 "46598.2241159366\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"RoundWireDesign",
+                "de_DE.UTF-8",
                 {"drahtspule-entwurf", "16", "0,5", "0,5", "10"},
                 0,
                 "30\t15\t9,95982825690398\t1508,03907575732\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"RoundWirePitchBelowWire",
+                "de_DE.UTF-8",
                 {"drahtspule", "16", "0,5", "0,4", "70"},
                 1,
                 "",
                 "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein.\n"},
-        CliCase{"de_DE.UTF-8", {"drahtspule", "16", "0,5", "0,5"}, 2, "", ""},
-        CliCase{"en_US.UTF-8",
+        CliCase{
+            "RoundWireTooFewValues", "de_DE.UTF-8", {"drahtspule", "16", "0,5", "0,5"}, 2, "", ""},
+        CliCase{"Quality", "en_US.UTF-8",
                 {"guete", "16", "0.5", "0.5", "70", "10000"},
                 0,
                 "0.0208980678493889\t6.86113507494947\t30.0282276420193\t250.242902698186\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"QualityAtZeroFrequency", "de_DE.UTF-8",
                 {"guete", "16", "0,5", "0,5", "70", "0"},
                 1,
                 "",
                 "Die Frequenz muss größer als 0 sein.\n"},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"QualityAboveSelfResonance", "de_DE.UTF-8",
                 {"guete", "16", "0,5", "0,5", "70", "50000"},
                 1,
                 "",
                 "Die Frequenz muss unter der Eigenresonanz der Spule liegen.\n"},
-        CliCase{"de_DE.UTF-8", {"guete", "16", "0,5", "0,5", "70"}, 2, "", ""},
-        CliCase{"de_DE.UTF-8", {"ringkern", "t50-2", "0,5", "21"}, 0, "2,1609\t349,7718\t45\n", ""},
-        CliCase{"en_US.UTF-8",
+        CliCase{"QualityTooFewValues", "de_DE.UTF-8", {"guete", "16", "0,5", "0,5", "70"}, 2, "", ""},
+        CliCase{"ToroidLowerCaseName", "de_DE.UTF-8", {"ringkern", "t50-2", "0,5", "21"}, 0,
+                "2,1609\t349,7718\t45\n", ""},
+        CliCase{"ToroidDesign", "en_US.UTF-8",
                 {"ringkern-entwurf", "T50-2", "0.5", "2.2"},
                 0,
                 "21\t2.1609\t349.7718\t45\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"ToroidUnknownCore", "de_DE.UTF-8",
                 {"ringkern", "T50-4", "0,5", "21"},
                 1,
                 "",
                 "'T50-4' ist kein bekannter Ringkern.\n"},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"ToroidOfAnyCore", "de_DE.UTF-8",
                 {"ringkern-mass", "12,7", "7,6962", "4,826", "10", "21"},
                 0,
                 "2,1319917122928\t4,83444832719456\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"Multilayer", "de_DE.UTF-8",
                 {"mehrlagig", "20", "10", "0,5", "0,55", "300"},
                 0,
                 "2264,05605159737\t17\t38,7\t27496,3596164336\t2,4144449930967\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"MultilayerDesign", "de_DE.UTF-8",
                 {"mehrlagig-entwurf", "20", "10", "0,5", "0,55", "2264"},
                 0,
                 "300\t2264,05605159737\t17\t38,7\t27496,3596164336\n",
                 ""},
-        CliCase{"de_DE.UTF-8",
+        CliCase{"MultilayerNarrowerThanPitch", "de_DE.UTF-8",
                 {"mehrlagig", "20", "0,4", "0,5", "0,55", "300"},
                 1,
                 "",
                 "Die Wickelbreite muss mindestens eine Steigung sein.\n"},
-        CliCase{"de_DE.UTF-8", {"ringkerne", "T50-2"}, 2, "", ""},
-        CliCase{"de_DE.UTF-8", {"schwingkreis", "-1", "1"}, 3, "0\n", "sqrt: DOMAIN error\n"},
-        CliCase{"de_DE.UTF-8", {"--version"}, 0, "1.0.0.0\n", ""},
-        CliCase{"de_DE.UTF-8", {"schwingkreis", "-1"}, 2, "", ""},
-        CliCase{"de_DE.UTF-8", {"spule", "16", "35", "70", "1"}, 2, "", ""},
-        CliCase{"de_DE.UTF-8", {"rechne"}, 2, "", ""}, CliCase{"de_DE.UTF-8", {}, 2, "", ""}));
+        CliCase{"ToroidListingTakesNoValues", "de_DE.UTF-8", {"ringkerne", "T50-2"}, 2, "", ""},
+        CliCase{"DomainError",
+                "de_DE.UTF-8",
+                {"schwingkreis", "-1", "1"},
+                3,
+                "0\n",
+                "sqrt: DOMAIN error\n"},
+        CliCase{"Version", "de_DE.UTF-8", {"--version"}, 0, "1.0.0.0\n", ""},
+        CliCase{"ResonanceTooFewValues", "de_DE.UTF-8", {"schwingkreis", "-1"}, 2, "", ""},
+        CliCase{"CoilTooManyValues", "de_DE.UTF-8", {"spule", "16", "35", "70", "1"}, 2, "", ""},
+        CliCase{"UnknownSubcommand", "de_DE.UTF-8", {"rechne"}, 2, "", ""},
+        CliCase{"NoArguments", "de_DE.UTF-8", {}, 2, "", ""}),
+    RowName());
 
 TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
 {
@@ -294,6 +361,8 @@ TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
           "WINDUNGEN",
           "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
           "STEIGUNG INDUKTIVITAET",
+          "spulen-schwingkreis-cli guete DURCHMESSER DRAHT STEIGUNG "
+          "WINDUNGEN FREQUENZ",
           "spulen-schwingkreis-cli ringkern KERN DRAHT WINDUNGEN",
           "spulen-schwingkreis-cli ringkern-mass AUSSENDURCHMESSER "
           "INNENDURCHMESSER HOEHE PERMEABILITAET WINDUNGEN",
@@ -374,7 +443,7 @@ namespace {
 
 std::string writeInput(const std::string& name, const std::string& text)
 {
-    const std::string path = testing::TempDir() + name;
+    std::string path = testing::TempDir() + name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);

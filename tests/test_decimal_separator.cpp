@@ -1,4 +1,5 @@
 #include "numtext/DecimalSeparator.h"
+#include "tests/NamedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,15 @@ using numtext::DecimalSeparator;
 
 struct SeparatorCase
 {
+    const char* name;
     const char* localeText;
     const char* separator;
 };
+
+void PrintTo(const SeparatorCase& c, std::ostream* os)
+{
+    *os << quotedText(c.localeText) << " gives " << quotedText(c.separator);
+}
 
 class DecimalSeparatorRule : public testing::TestWithParam<SeparatorCase>
 {
@@ -21,15 +28,17 @@ TEST_P(DecimalSeparatorRule, ExactlyOneCodePointElseFullStop)
 
 INSTANTIATE_TEST_SUITE_P(
     LocaleTexts, DecimalSeparatorRule,
-    testing::Values(SeparatorCase{",", ","}, SeparatorCase{".", "."},
-                    SeparatorCase{"\u066B", "\u066B"},         // Arabic decimal separator
-                    SeparatorCase{"\xC3\xA4", "\xC3\xA4"},     // one two-byte code point
-                    SeparatorCase{"\U0001D7CE", "\U0001D7CE"}, // four bytes, still one
-                    SeparatorCase{"", "."}, SeparatorCase{"--", "."}, SeparatorCase{",.", "."},
-                    SeparatorCase{"\xC3", "."},         // cut short
-                    SeparatorCase{"\xC0\xAC", "."},     // overlong ','
-                    SeparatorCase{"\xED\xA0\x80", "."}, // a surrogate
-                    SeparatorCase{"\xC3\xA4x", "."}));
+    testing::Values(SeparatorCase{"Comma", ",", ","}, SeparatorCase{"FullStop", ".", "."},
+                    SeparatorCase{"ArabicSeparator", "\u066B", "\u066B"},
+                    SeparatorCase{"TwoByteCodePoint", "\xC3\xA4", "\xC3\xA4"},
+                    SeparatorCase{"FourByteCodePoint", "\U0001D7CE", "\U0001D7CE"},
+                    SeparatorCase{"Empty", "", "."}, SeparatorCase{"TwoHyphens", "--", "."},
+                    SeparatorCase{"CommaAndFullStop", ",.", "."},
+                    SeparatorCase{"SequenceCutShort", "\xC3", "."},
+                    SeparatorCase{"OverlongComma", "\xC0\xAC", "."},
+                    SeparatorCase{"Surrogate", "\xED\xA0\x80", "."},
+                    SeparatorCase{"CodePointAndLetter", "\xC3\xA4x", "."}),
+    RowName());
 
 TEST(DecimalSeparatorRule, DefaultIsTheFullStop)
 {

@@ -1,4 +1,5 @@
 #include "errors/Exception.h"
+#include "tests/NamedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,15 @@ TEST(ErrorKinds, FormatMessageCopiesArgumentsVerbatim)
 
 struct FullStopCase
 {
+    const char* name;
     const char* message;
     const char* shown;
 };
+
+void PrintTo(const FullStopCase& c, std::ostream* os)
+{
+    *os << quotedText(c.message) << " shown as " << quotedText(c.shown);
+}
 
 class FullStopRule : public testing::TestWithParam<FullStopCase>
 {
@@ -45,12 +52,16 @@ TEST_P(FullStopRule, AppendsAfterCharactersAboveFullStop)
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, FullStopRule,
-    testing::Values(FullStopCase{"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
-                    FullStopCase{"Fertig.", "Fertig."}, FullStopCase{"Wirklich?", "Wirklich?."},
-                    FullStopCase{"Achtung:", "Achtung:."}, FullStopCase{"a/", "a/."},
-                    FullStopCase{"a;", "a;."}, FullStopCase{"Wert 7", "Wert 7."},
-                    FullStopCase{"(Klammer)", "(Klammer)"}, FullStopCase{"Blank ", "Blank "},
-                    FullStopCase{"Halt!", "Halt!"}, FullStopCase{"'x'", "'x'"},
-                    FullStopCase{"a,", "a,"}, FullStopCase{"a-", "a-"},
-                    FullStopCase{"\"q\"", "\"q\""}, FullStopCase{"Maß µ", "Maß µ."},
-                    FullStopCase{"", ""}));
+    testing::Values(
+        FullStopCase{"Letter", "Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        FullStopCase{"FullStop", "Fertig.", "Fertig."},
+        FullStopCase{"QuestionMark", "Wirklich?", "Wirklich?."},
+        FullStopCase{"Colon", "Achtung:", "Achtung:."}, FullStopCase{"Slash", "a/", "a/."},
+        FullStopCase{"Semicolon", "a;", "a;."}, FullStopCase{"Digit", "Wert 7", "Wert 7."},
+        FullStopCase{"Parenthesis", "(Klammer)", "(Klammer)"},
+        FullStopCase{"Blank", "Blank ", "Blank "},
+        FullStopCase{"ExclamationMark", "Halt!", "Halt!"}, FullStopCase{"Apostrophe", "'x'", "'x'"},
+        FullStopCase{"Comma", "a,", "a,"}, FullStopCase{"Hyphen", "a-", "a-"},
+        FullStopCase{"QuotationMark", "\"q\"", "\"q\""},
+        FullStopCase{"NonAsciiLetter", "Maß µ", "Maß µ."}, FullStopCase{"EmptyMessage", "", ""}),
+    RowName());

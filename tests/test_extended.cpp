@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -298,8 +299,9 @@ std::string midpointDigits(std::uint64_t m, int e, std::int64_t& exponent)
             digits.push_back(carry % 10);
     }
     std::string text;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
-        text.push_back(static_cast<char>('0' + *it));
+    for (const int d : digits)
+        text.push_back(static_cast<char>('0' + d));
+    std::reverse(text.begin(), text.end());
     return text;
 }
 

@@ -28,12 +28,7 @@ Outcome turns(const char* d, const char* l, const char* wanted)
     });
 }
 
-struct Case
-{
-    std::vector<const char*> fields;
-    const char* shown;
-    const char* error;
-};
+using Case = CalculationCase;
 
 } // namespace
 
@@ -54,28 +49,52 @@ TEST_P(Turns, NearestCountOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Turns,
     testing::Values(
-        Case{{"16", "35", "35,84"}, "70\t35,84", ""}, Case{{"-16", "35", "35,8"}, "70\t35,84", ""},
-        Case{{"1000", "1000", "2,5"}, "1\t1", ""}, Case{{"1000", "1000", "6,5"}, "2\t4", ""},
-        Case{{"1000", "1000", "6,5000000001"}, "3\t9", ""},
-        Case{{"1000", "1000", "0,3"}, "1\t1", ""}, Case{{"1000", "1000", "1e-300"}, "1\t1", ""},
+        Case{"DesignCoil", {"16", "35", "35,84"}, "70\t35,84", ""},
+        Case{"NegativeDiameter", {"-16", "35", "35,8"}, "70\t35,84", ""},
+        Case{"TieBetweenOneAndTwo", {"1000", "1000", "2,5"}, "1\t1", ""},
+        Case{"TieBetweenTwoAndThree", {"1000", "1000", "6,5"}, "2\t4", ""},
+        Case{"JustAboveTheTie", {"1000", "1000", "6,5000000001"}, "3\t9", ""},
+        Case{"BelowOneTurn", {"1000", "1000", "0,3"}, "1\t1", ""},
+        Case{"FarBelowOneTurn", {"1000", "1000", "1e-300"}, "1\t1", ""},
         // L(2^31 - 1) = 4611686014132420.6 and L(2^31) = 4611686018427387.9.
-        Case{{"1", "1", "4611686016279904"}, "2147483647\t4,61168601413242E15", ""},
-        Case{{"1", "1", "4611686016279905"},
+        Case{"LargestCount", {"1", "1", "4611686016279904"}, "2147483647\t4,61168601413242E15", ""},
+        Case{"AboveLargestCount",
+             {"1", "1", "4611686016279905"},
              "",
              "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{{"16", "35", "1e308"},
+        Case{"FarAboveLargestCount",
+             {"16", "35", "1e308"},
              "",
              "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{{"0", "35", "1"}, "", "Bei einem Durchmesser von 0 hat die Spule keine Induktivität"},
-        Case{{"16", "0", "1"}, "", "Die Länge muss größer als 0 sein"},
-        Case{{"16", "-35", "1"}, "", "Die Länge muss größer als 0 sein"},
-        Case{{"16", "35", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"16", "35", "-0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"16", "35", "-5"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"ZeroDiameter",
+             {"0", "35", "1"},
+             "",
+             "Bei einem Durchmesser von 0 hat die Spule keine Induktivität"},
+        Case{"ZeroLength", {"16", "0", "1"}, "", "Die Länge muss größer als 0 sein"},
+        Case{"NegativeLength", {"16", "-35", "1"}, "", "Die Länge muss größer als 0 sein"},
+        Case{"ZeroInductance",
+             {"16", "35", "0"},
+             "",
+             "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"MinusZeroInductance",
+             {"16", "35", "-0"},
+             "",
+             "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"NegativeInductance",
+             {"16", "35", "-5"},
+             "",
+             "Die gewünschte Induktivität muss größer als 0 sein"},
         // The conversions come first, in field order.
-        Case{{"0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
-        Case{{"16,5", "x", "x"}, "", "'16,5' ist kein gültiger Integerwert"},
-        Case{{"16", "35", "1e309"}, "", "Gleitkommaüberlauf"}));
+        Case{"InductanceConvertedBeforeChecks",
+             {"0", "0", "x"},
+             "",
+             "'x' ist kein gültiger Gleitkommawert"},
+        Case{"DiameterConvertedFirst",
+             {"16,5", "x", "x"},
+             "",
+             "'16,5' ist kein gültiger Integerwert"},
+        Case{"InductanceOverflows", {"16", "35", "1e309"}, "", "Gleitkommaüberlauf"}),
+    RowName());
 
 TEST(Turns, RaisesItsOwnKind)
 {
@@ -126,19 +145,21 @@ TEST_P(Partner, CapacitanceAndInductanceAlike)
 // a negative pair gives the frequency back as a positive pair does.
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Partner,
-    testing::Values(Case{{"35,84", "11889,158"}, "5,00000069788282", ""},
-                    Case{{"1", "159154,943"}, "1,00000000089365", ""},
-                    Case{{"-1", "1"}, "-25330295903,9695", ""},
-                    Case{{"1", "-1"}, "25330295903,9695", ""},
-                    // Beyond the double range at the quotient, below it to zero.
-                    Case{{"1e-300", "1e-10"}, "", "Gleitkommaüberlauf"},
-                    Case{{"1e308", "1e308"}, "0", ""},
-                    Case{{"0", "5"}, "", "Gleitkommadivision durch Null"},
-                    Case{{"5", "-0"}, "", "Gleitkommadivision durch Null"},
-                    Case{{"5", ","}, "", "Gleitkommadivision durch Null"},
-                    Case{{"1e309", "x"}, "", "Gleitkommaüberlauf"},
-                    Case{{"x", "1e309"}, "", "'x' ist kein gültiger Gleitkommawert"},
-                    Case{{"1", "1.5"}, "", "'1.5' ist kein gültiger Gleitkommawert"}));
+    testing::Values(
+        Case{"DesignValues", {"35,84", "11889,158"}, "5,00000069788282", ""},
+        Case{"Ones", {"1", "159154,943"}, "1,00000000089365", ""},
+        Case{"NegativeGiven", {"-1", "1"}, "-25330295903,9695", ""},
+        Case{"NegativeFrequency", {"1", "-1"}, "25330295903,9695", ""},
+        // Beyond the double range at the quotient, below it to zero.
+        Case{"QuotientOverflows", {"1e-300", "1e-10"}, "", "Gleitkommaüberlauf"},
+        Case{"QuotientUnderflowsToZero", {"1e308", "1e308"}, "0", ""},
+        Case{"ZeroGiven", {"0", "5"}, "", "Gleitkommadivision durch Null"},
+        Case{"MinusZeroFrequency", {"5", "-0"}, "", "Gleitkommadivision durch Null"},
+        Case{"SeparatorAloneIsZero", {"5", ","}, "", "Gleitkommadivision durch Null"},
+        Case{"GivenOverflowsFirst", {"1e309", "x"}, "", "Gleitkommaüberlauf"},
+        Case{"GivenReadFirst", {"x", "1e309"}, "", "'x' ist kein gültiger Gleitkommawert"},
+        Case{"FullStopInACommaLocale", {"1", "1.5"}, "", "'1.5' ist kein gültiger Gleitkommawert"}),
+    RowName());
 
 // The computed value, as its display text, put back into the resonance
 // calculation gives the wanted frequency within the cut to whole hertz.

@@ -192,7 +192,7 @@ const std::vector<std::string> oddNames{
     "de_Lat\xe4_CH",
     "de_\xe4\xe4_CH",
     "de_CH\xe4",
-    "de\xe4"
+    "de\xe4" // NOLINT(bugprone-suspicious-missing-comma): one text, cut where the escape ends
     "CH",
     "\xe4",
     "\xff\xfe",
@@ -390,7 +390,7 @@ TEST(ArgumentText, AsQtReadLocal8BitText)
     std::vector<std::string> texts;
     // Every text of one and two bytes (an argument holds no NUL).
     for (int a = 1; a < 256; ++a) {
-        texts.push_back(std::string(1, char(a)));
+        texts.emplace_back(1, char(a));
         for (int b = 1; b < 256; ++b)
             texts.push_back({char(a), char(b)});
     }

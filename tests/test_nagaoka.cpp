@@ -91,12 +91,7 @@ double relativeError(double got, long double want)
     return static_cast<double>(std::fabs((got - want) / want));
 }
 
-struct Case
-{
-    std::vector<const char*> fields;
-    const char* shown;
-    const char* error;
-};
+using Case = CalculationCase;
 
 } // namespace
 
@@ -124,13 +119,13 @@ TEST(NagaokaCoefficient, AgreesWithAnIndependentReference)
     std::vector<std::pair<double, double>> coils = {{1e-3, 1}, {1, 1e-3}, {1e3, 1},      {1, 1e3},
                                                     {1, 1},    {7, 7},    {1e300, 1e300}};
     for (double x : {1.0, 3.0}) {
-        coils.push_back({std::nextafter(x, 0.0), x});
-        coils.push_back({std::nextafter(x, 4.0), x});
+        coils.emplace_back(std::nextafter(x, 0.0), x);
+        coils.emplace_back(std::nextafter(x, 4.0), x);
     }
     for (int i = 0; i < 40000; ++i) {
         const double ratio = std::pow(10.0, decade(rng));
         const double scale = std::pow(10.0, decade(rng) * 10);
-        coils.push_back({ratio * scale, scale});
+        coils.emplace_back(ratio * scale, scale);
     }
     double worstInRange = 0;
     double worstOutside = 0;
@@ -216,25 +211,37 @@ TEST_P(NagaokaCalculation, InductanceTabCoefficientOrMessage)
 // The digits are those of the exact formula, rounded to 15 places.
 INSTANTIATE_TEST_SUITE_P(
     Inputs, NagaokaCalculation,
-    testing::Values(Case{{"16", "35", "70"}, "29,4110774935676\t0,831463499956693", ""},
-                    Case{{"16,5", "35,2", "70"}, "30,9638099770749\t0,827815098433453", ""},
-                    Case{{"100", "1", "10"}, "34,5043795555383\t0,0349602457741162", ""},
-                    Case{{"1", "1000", "1000"}, "0,986541684458497\t0,999575711818406", ""},
-                    Case{{"0", "35", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
-                    Case{{"-16", "35", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
-                    Case{{"-0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
-                    Case{{"16", "0", "70"}, "", "Die Länge muss größer als 0 sein"},
-                    Case{{"16", "-35", "0"}, "", "Die Länge muss größer als 0 sein"},
-                    Case{{"16", "35", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
-                    Case{{"16", "35", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
-                    // The conversions come first, in field order.
-                    Case{{"0", "0", "x"}, "", "'x' ist kein gültiger Integerwert"},
-                    Case{{"16", "35", "70,5"}, "", "'70,5' ist kein gültiger Integerwert"},
-                    Case{{"16.5", "x", "x"}, "", "'16.5' ist kein gültiger Gleitkommawert"},
-                    Case{{"1e309", "x", "x"}, "", "Gleitkommaüberlauf"},
-                    // Beyond the double range only through the turns.
-                    Case{{"1e300", "1e-300", "1"}, "8,68611004660618E299\t0", ""},
-                    Case{{"1e300", "1e-300", "20000"}, "", "Gleitkommaüberlauf"}));
+    testing::Values(
+        Case{"DesignCoil", {"16", "35", "70"}, "29,4110774935676\t0,831463499956693", ""},
+        Case{"DecimalSizes", {"16,5", "35,2", "70"}, "30,9638099770749\t0,827815098433453", ""},
+        Case{"FlatCoil", {"100", "1", "10"}, "34,5043795555383\t0,0349602457741162", ""},
+        Case{"LongCoil", {"1", "1000", "1000"}, "0,986541684458497\t0,999575711818406", ""},
+        Case{"ZeroDiameter", {"0", "35", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
+        Case{"NegativeDiameter", {"-16", "35", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
+        Case{"MinusZeroDiameterCheckedFirst",
+             {"-0", "0", "0"},
+             "",
+             "Der Durchmesser muss größer als 0 sein"},
+        Case{"ZeroLength", {"16", "0", "70"}, "", "Die Länge muss größer als 0 sein"},
+        Case{"NegativeLengthCheckedBeforeTurns",
+             {"16", "-35", "0"},
+             "",
+             "Die Länge muss größer als 0 sein"},
+        Case{"NoTurns", {"16", "35", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        Case{"NegativeTurns", {"16", "35", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        // The conversions come first, in field order.
+        Case{
+            "TurnsConvertedBeforeChecks", {"0", "0", "x"}, "", "'x' ist kein gültiger Integerwert"},
+        Case{"FractionalTurns", {"16", "35", "70,5"}, "", "'70,5' ist kein gültiger Integerwert"},
+        Case{"DiameterConvertedFirst",
+             {"16.5", "x", "x"},
+             "",
+             "'16.5' ist kein gültiger Gleitkommawert"},
+        Case{"DiameterOverflows", {"1e309", "x", "x"}, "", "Gleitkommaüberlauf"},
+        // Beyond the double range only through the turns.
+        Case{"FlatCoilOfOneTurn", {"1e300", "1e-300", "1"}, "8,68611004660618E299\t0", ""},
+        Case{"InductanceOverflows", {"1e300", "1e-300", "20000"}, "", "Gleitkommaüberlauf"}),
+    RowName());
 
 class NagaokaTurns : public testing::TestWithParam<Case>
 {
@@ -254,18 +261,29 @@ TEST_P(NagaokaTurns, NearestCountOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, NagaokaTurns,
     testing::Values(
-        Case{{"16", "35", "29,4"}, "70\t29,4110774935676", ""},
-        Case{{"16,5", "35,2", "31"}, "70\t30,9638099770749", ""},
-        Case{{"16", "35", "1e-300"}, "1\t0,00600226071297297", ""},
-        Case{{"16", "35", "1e30"},
+        Case{"DesignCoil", {"16", "35", "29,4"}, "70\t29,4110774935676", ""},
+        Case{"DecimalSizes", {"16,5", "35,2", "31"}, "70\t30,9638099770749", ""},
+        Case{"BelowOneTurn", {"16", "35", "1e-300"}, "1\t0,00600226071297297", ""},
+        Case{"AboveLargestCount",
+             {"16", "35", "1e30"},
              "",
              "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{{"0", "35", "1"}, "", "Der Durchmesser muss größer als 0 sein"},
-        Case{{"16", "0", "1"}, "", "Die Länge muss größer als 0 sein"},
-        Case{{"16", "35", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"16", "35", "-1"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
-        Case{{"16", "35", "1e309"}, "", "Gleitkommaüberlauf"}));
+        Case{"ZeroDiameter", {"0", "35", "1"}, "", "Der Durchmesser muss größer als 0 sein"},
+        Case{"ZeroLength", {"16", "0", "1"}, "", "Die Länge muss größer als 0 sein"},
+        Case{"ZeroInductance",
+             {"16", "35", "0"},
+             "",
+             "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"NegativeInductance",
+             {"16", "35", "-1"},
+             "",
+             "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"InductanceConvertedBeforeChecks",
+             {"0", "0", "x"},
+             "",
+             "'x' ist kein gültiger Gleitkommawert"},
+        Case{"InductanceOverflows", {"16", "35", "1e309"}, "", "Gleitkommaüberlauf"}),
+    RowName());
 
 namespace {
 

@@ -96,48 +96,6 @@ TEST(NaturalLog, WithinOneUnitInTheLastPlace)
                 worst, inputs.size(), otherThanLibrary);
 }
 
-// ln(1 + u) within one unit in the last place from the smallest u, where
-// 1 + u rounds to 1, over the cancellation of 1 + u near -1, to the largest.
-TEST(NaturalLogOnePlus, WithinOneUnitInTheLastPlace)
-{
-    EXPECT_EQ(arith::naturalLogOnePlus(0), 0.0);
-    EXPECT_EQ(arith::naturalLogOnePlus(0x1p-1074), 0x1p-1074);
-    EXPECT_EQ(arith::naturalLogOnePlus(-0x1p-60), -0x1p-60);
-    std::mt19937_64 rng(26);
-    std::uniform_real_distribution<> unit(0, 1);
-    std::vector<double> inputs;
-    for (int i = 0; i < 40000; ++i) {
-        const double magnitude = std::ldexp(1 + unit(rng), -static_cast<int>(rng() % 80));
-        switch (i % 4) {
-        case 0: // small, either sign
-            inputs.push_back(rng() % 2 ? magnitude : -magnitude / 2);
-            break;
-        case 1: // next to -1
-            if (-1 + magnitude / 2 > -1)
-                inputs.push_back(-1 + magnitude / 2);
-            break;
-        case 2: // any size above
-            inputs.push_back(arith::bitCast<double>(rng() % 0x7FF0000000000000ull));
-            break;
-        default:
-            inputs.push_back(3 * unit(rng) - 0.9);
-            break;
-        }
-    }
-    double worst = 0;
-    for (double u : inputs) {
-        const High want = log1p(High(u));
-        const double nearest = static_cast<double>(want);
-        const double ulp = std::nextafter(std::fabs(nearest), INFINITY) - std::fabs(nearest);
-        const double error =
-            static_cast<double>(abs(High(arith::naturalLogOnePlus(u)) - want) / ulp);
-        worst = std::max(worst, error);
-        ASSERT_LE(error, 1.0) << std::hexfloat << u;
-    }
-    std::printf("largest error %.3f units in the last place over %zu values\n", worst,
-                inputs.size());
-}
-
 // ln(a/b) of doubles a and b within two units in the last place, where their
 // quotient's own rounding would leave only the digits of a - b: pairs a
 // unit apart, a few units, 10^-6 apart, at the factor sqrt 2 where the two
@@ -179,4 +137,44 @@ TEST(NaturalLogOfRatio, WithinTwoUnitsInTheLastPlace)
     }
     EXPECT_EQ(arith::naturalLogOfRatio(3, 3), 0.0);
     std::printf("largest error of ln(a/b): %.3f units in the last place\n", worst);
+// ln(1 + u) within one unit in the last place from the smallest u, where
+// 1 + u rounds to 1, over the cancellation of 1 + u near -1, to the largest.
+TEST(NaturalLogOnePlus, WithinOneUnitInTheLastPlace)
+{
+    EXPECT_EQ(arith::naturalLogOnePlus(0), 0.0);
+    EXPECT_EQ(arith::naturalLogOnePlus(0x1p-1074), 0x1p-1074);
+    EXPECT_EQ(arith::naturalLogOnePlus(-0x1p-60), -0x1p-60);
+    std::mt19937_64 rng(26);
+    std::uniform_real_distribution<> unit(0, 1);
+    std::vector<double> inputs;
+    for (int i = 0; i < 40000; ++i) {
+        const double magnitude = std::ldexp(1 + unit(rng), -static_cast<int>(rng() % 80));
+        switch (i % 4) {
+        case 0: // small, either sign
+            inputs.push_back(rng() % 2 ? magnitude : -magnitude / 2);
+            break;
+        case 1: // next to -1
+            if (-1 + magnitude / 2 > -1)
+                inputs.push_back(-1 + magnitude / 2);
+            break;
+        case 2: // any size above
+            inputs.push_back(arith::bitCast<double>(rng() % 0x7FF0000000000000ull));
+            break;
+        default:
+            inputs.push_back(3 * unit(rng) - 0.9);
+            break;
+        }
+    }
+    double worst = 0;
+    for (double u : inputs) {
+        const High want = log1p(High(u));
+        const double nearest = static_cast<double>(want);
+        const double ulp = std::nextafter(std::fabs(nearest), INFINITY) - std::fabs(nearest);
+        const double error =
+            static_cast<double>(abs(High(arith::naturalLogOnePlus(u)) - want) / ulp);
+        worst = std::max(worst, error);
+        ASSERT_LE(error, 1.0) << std::hexfloat << u;
+    }
+    std::printf("largest error %.3f units in the last place over %zu values\n", worst,
+                inputs.size());
 }

@@ -1,6 +1,7 @@
 #include "numtext/RealDisplay.h"
 
 #include "tests/DifferentialRuns.h"
+#include "tests/NamedRows.h"
 
 #include "arith/Extended.h"
 
@@ -24,9 +25,17 @@ const DecimalSeparator comma = DecimalSeparator::fromLocaleText(",");
 
 struct DisplayCase
 {
+    const char* name;
     double value;
     const char* text;
 };
+
+void PrintTo(const DisplayCase& c, std::ostream* os)
+{
+    char value[40];
+    std::snprintf(value, sizeof value, "%.17g", c.value);
+    *os << value << " shown as " << quotedText(c.text);
+}
 
 class RealDisplayComma : public testing::TestWithParam<DisplayCase>
 {
@@ -40,24 +49,35 @@ TEST_P(RealDisplayComma, WritesGeneralFormat)
 INSTANTIATE_TEST_SUITE_P(
     Values, RealDisplayComma,
     testing::Values(
-        DisplayCase{35.84, "35,84"}, DisplayCase{11889.123, "11889,123"}, DisplayCase{78.4, "78,4"},
-        DisplayCase{0.1 + 0.2, "0,3"}, DisplayCase{1.0 / 3, "0,333333333333333"},
-        DisplayCase{2.0 / 3, "0,666666666666667"}, DisplayCase{0.0001, "0,0001"},
-        DisplayCase{0.000123, "0,000123"}, DisplayCase{0.00001, "1E-5"},
-        DisplayCase{0.0000123, "1,23E-5"}, DisplayCase{0.00009999999999999995, "0,0001"},
-        DisplayCase{999999999999999.0, "999999999999999"}, DisplayCase{999999999999999.9, "1E15"},
-        DisplayCase{1e15, "1E15"}, DisplayCase{123456789012344.5, "123456789012345"},
-        DisplayCase{-123456789012344.5, "-123456789012345"},
-        DisplayCase{123456789012345678.0, "1,23456789012346E17"}, DisplayCase{1.5e20, "1,5E20"},
-        DisplayCase{1e-10, "1E-10"}, DisplayCase{-2.5, "-2,5"}, DisplayCase{100, "100"},
-        DisplayCase{120000, "120000"}, DisplayCase{0, "0"}, DisplayCase{-0.0, "0"},
-        DisplayCase{9.5, "9,5"},
-        DisplayCase{std::numeric_limits<double>::max(), "1,79769313486232E308"},
-        DisplayCase{std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
-        DisplayCase{std::numeric_limits<double>::infinity(), "INF"},
-        DisplayCase{-std::numeric_limits<double>::infinity(), "-INF"},
-        DisplayCase{std::numeric_limits<double>::quiet_NaN(), "NAN"},
-        DisplayCase{-std::numeric_limits<double>::quiet_NaN(), "NAN"}));
+        DisplayCase{"TwoDecimals", 35.84, "35,84"},
+        DisplayCase{"ThreeDecimals", 11889.123, "11889,123"},
+        DisplayCase{"OneDecimal", 78.4, "78,4"}, DisplayCase{"SumOfTenths", 0.1 + 0.2, "0,3"},
+        DisplayCase{"OneThird", 1.0 / 3, "0,333333333333333"},
+        DisplayCase{"TwoThirds", 2.0 / 3, "0,666666666666667"},
+        DisplayCase{"SmallestFixedForm", 0.0001, "0,0001"},
+        DisplayCase{"FixedFormWithDigits", 0.000123, "0,000123"},
+        DisplayCase{"TenToTheMinus5", 0.00001, "1E-5"},
+        DisplayCase{"ExponentFormWithDigits", 0.0000123, "1,23E-5"},
+        DisplayCase{"RoundsUpIntoFixedForm", 0.00009999999999999995, "0,0001"},
+        DisplayCase{"LargestFixedForm", 999999999999999.0, "999999999999999"},
+        DisplayCase{"RoundsUpIntoExponentForm", 999999999999999.9, "1E15"},
+        DisplayCase{"TenToThe15", 1e15, "1E15"},
+        DisplayCase{"TieRoundsAwayFromZero", 123456789012344.5, "123456789012345"},
+        DisplayCase{"NegativeTieRoundsAwayFromZero", -123456789012344.5, "-123456789012345"},
+        DisplayCase{"LargeValueInExponentForm", 123456789012345678.0, "1,23456789012346E17"},
+        DisplayCase{"ExponentFormWithFraction", 1.5e20, "1,5E20"},
+        DisplayCase{"TenToTheMinus10", 1e-10, "1E-10"}, DisplayCase{"Negative", -2.5, "-2,5"},
+        DisplayCase{"WholeNumber", 100, "100"}, DisplayCase{"TrailingZerosKept", 120000, "120000"},
+        DisplayCase{"Zero", 0, "0"}, DisplayCase{"NegativeZero", -0.0, "0"},
+        DisplayCase{"HalfKept", 9.5, "9,5"},
+        DisplayCase{"Largest", std::numeric_limits<double>::max(), "1,79769313486232E308"},
+        DisplayCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
+                    "4,94065645841247E-324"},
+        DisplayCase{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
+        DisplayCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"},
+        DisplayCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        DisplayCase{"NegativeNotANumber", -std::numeric_limits<double>::quiet_NaN(), "NAN"}),
+    RowName());
 
 TEST(RealDisplay, SeparatorComesFromTheCaller)
 {

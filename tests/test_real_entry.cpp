@@ -2,6 +2,7 @@
 #include "errors/Exception.h"
 #include "numtext/RealEntry.h"
 #include "tests/ExtendedTesting.h"
+#include "tests/NamedRows.h"
 #include "tests/ShortDecimalReading.h"
 
 #include <gtest/gtest.h>
@@ -23,24 +24,19 @@ namespace {
 const DecimalSeparator comma = DecimalSeparator::fromLocaleText(",");
 const DecimalSeparator fullStop;
 
-struct RealCase
+// value nullopt: a conversion error.
+void expectReads(const std::string& text, std::optional<Extended> value, DecimalSeparator sep)
 {
-    std::string text;
-    std::optional<Extended> value; // nullopt: conversion error
-};
-
-void expectReads(const RealCase& c, DecimalSeparator sep)
-{
-    if (c.value) {
-        const Extended v = realEntry(c.text, sep);
-        EXPECT_EQ(v.bits(), c.value->bits()) << "text: [" << c.text.substr(0, 80) << "]";
+    if (value) {
+        const Extended v = realEntry(text, sep);
+        EXPECT_EQ(v.bits(), value->bits()) << "text: [" << text.substr(0, 80) << "]";
         return;
     }
     try {
-        realEntry(c.text, sep);
-        ADD_FAILURE() << "accepted: [" << c.text.substr(0, 80) << "]";
+        realEntry(text, sep);
+        ADD_FAILURE() << "accepted: [" << text.substr(0, 80) << "]";
     } catch (const EConvertError& e) {
-        EXPECT_TRUE(e.message() == "'" + c.text + "' ist kein gültiger Gleitkommawert")
+        EXPECT_TRUE(e.message() == "'" + text + "' ist kein gültiger Gleitkommawert")
             << e.message().substr(0, 80);
     }
 }
@@ -57,6 +53,22 @@ Extended x(double d)
     return Extended(d);
 }
 
+struct RealCase
+{
+    const char* name;
+    std::string text;
+    std::optional<Extended> value; // nullopt: conversion error
+};
+
+void PrintTo(const RealCase& c, std::ostream* os)
+{
+    *os << quotedText(c.text) << " reads as ";
+    if (c.value)
+        arith::PrintTo(*c.value, os);
+    else
+        *os << "a conversion error";
+}
+
 } // namespace
 
 class RealEntryComma : public testing::TestWithParam<RealCase>
@@ -65,50 +77,67 @@ class RealEntryComma : public testing::TestWithParam<RealCase>
 
 TEST_P(RealEntryComma, ReadsOrRefusesWholeText)
 {
-    expectReads(GetParam(), comma);
+    expectReads(GetParam().text, GetParam().value, comma);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RealEntryComma,
     testing::Values(
-        RealCase{"35,84", decimalQuotient(3584, 2)}, RealCase{"5", x(5)}, RealCase{"5,", x(5)},
-        RealCase{",5", x(0.5)}, RealCase{"  5  ", x(5)}, RealCase{"-2,5", x(-2.5)},
-        RealCase{"+2,5", x(2.5)}, RealCase{"1,5E3", x(1500)}, RealCase{"1,5e3", x(1500)},
-        RealCase{"1,5E+3", x(1500)}, RealCase{"15E2", x(1500)}, RealCase{"15E-1", x(1.5)},
-        RealCase{"5E", x(5)}, RealCase{"5E+", x(5)}, RealCase{"5e-", x(5)}, RealCase{",", zero},
-        RealCase{"+,", zero}, RealCase{"-,", -zero}, RealCase{",E5", zero}, RealCase{"-0", -zero},
-        RealCase{"1E4932", tenToThe4932}, RealCase{"1,2E4932", {}}, RealCase{"1E0500", tenToThe500},
-        RealCase{"1E4999", {}}, RealCase{"0,0000001E4999", {}}, RealCase{"1E5000", {}},
-        RealCase{"1E-4999", zero}, RealCase{"-1E-4999", -zero},
-        RealCase{"1E-4940", tenToTheMinus4940}, RealCase{"0,1", decimalQuotient(1, 1)},
-        RealCase{"123456789,0123456789", decimalQuotient(1234567890123456789, 10)},
-        RealCase{"35.84", {}}, RealCase{"1.000", {}}, RealCase{"1 000", {}}, RealCase{"- 5", {}},
-        RealCase{"5 E3", {}}, RealCase{"5E 3", {}}, RealCase{"E5", {}}, RealCase{"INF", {}},
-        RealCase{"NAN", {}}, RealCase{"", {}}, RealCase{"   ", {}}, RealCase{"+", {}},
-        RealCase{"-", {}}, RealCase{"5,,", {}}, RealCase{"\t5", {}}, RealCase{"5%s", {}},
-        RealCase{"5E3,5", {}}, RealCase{"0x10", {}}));
+        RealCase{"Decimal", "35,84", decimalQuotient(3584, 2)}, RealCase{"Whole", "5", x(5)},
+        RealCase{"SeparatorLast", "5,", x(5)}, RealCase{"SeparatorFirst", ",5", x(0.5)},
+        RealCase{"BlanksAround", "  5  ", x(5)}, RealCase{"MinusSign", "-2,5", x(-2.5)},
+        RealCase{"PlusSign", "+2,5", x(2.5)}, RealCase{"Exponent", "1,5E3", x(1500)},
+        RealCase{"LowerCaseExponent", "1,5e3", x(1500)},
+        RealCase{"ExponentPlusSign", "1,5E+3", x(1500)},
+        RealCase{"WholeWithExponent", "15E2", x(1500)},
+        RealCase{"NegativeExponent", "15E-1", x(1.5)},
+        RealCase{"ExponentWithoutDigits", "5E", x(5)},
+        RealCase{"ExponentPlusWithoutDigits", "5E+", x(5)},
+        RealCase{"ExponentMinusWithoutDigits", "5e-", x(5)}, RealCase{"SeparatorAlone", ",", zero},
+        RealCase{"PlusAndSeparator", "+,", zero}, RealCase{"MinusAndSeparator", "-,", -zero},
+        RealCase{"SeparatorAndExponent", ",E5", zero}, RealCase{"MinusZero", "-0", -zero},
+        RealCase{"TenToThe4932", "1E4932", tenToThe4932}, RealCase{"AboveTheRange", "1,2E4932", {}},
+        RealCase{"ExponentWithLeadingZero", "1E0500", tenToThe500},
+        RealCase{"TenToThe4999", "1E4999", {}},
+        RealCase{"TenToThe4999OfASmallValue", "0,0000001E4999", {}},
+        RealCase{"TenToThe5000", "1E5000", {}}, RealCase{"UnderflowToZero", "1E-4999", zero},
+        RealCase{"UnderflowToMinusZero", "-1E-4999", -zero},
+        RealCase{"Subnormal", "1E-4940", tenToTheMinus4940},
+        RealCase{"OneTenth", "0,1", decimalQuotient(1, 1)},
+        RealCase{"NineteenDigits", "123456789,0123456789",
+                 decimalQuotient(1234567890123456789, 10)},
+        RealCase{"FullStop", "35.84", {}}, RealCase{"GroupingFullStop", "1.000", {}},
+        RealCase{"GroupingBlank", "1 000", {}}, RealCase{"BlankAfterSign", "- 5", {}},
+        RealCase{"BlankBeforeExponent", "5 E3", {}}, RealCase{"BlankAfterExponent", "5E 3", {}},
+        RealCase{"ExponentAlone", "E5", {}}, RealCase{"Infinity", "INF", {}},
+        RealCase{"NotANumber", "NAN", {}}, RealCase{"Empty", "", {}},
+        RealCase{"BlanksOnly", "   ", {}}, RealCase{"PlusAlone", "+", {}},
+        RealCase{"MinusAlone", "-", {}}, RealCase{"TwoSeparators", "5,,", {}},
+        RealCase{"LeadingTab", "\t5", {}}, RealCase{"FormatDirective", "5%s", {}},
+        RealCase{"FractionalExponent", "5E3,5", {}}, RealCase{"Hexadecimal", "0x10", {}}),
+    RowName());
 
 TEST(RealEntry, FullStopLocaleSwapsTheSeparator)
 {
-    expectReads({"35.84", decimalQuotient(3584, 2)}, fullStop);
-    expectReads({"35,84", {}}, fullStop);
-    expectReads({".5", x(0.5)}, fullStop);
+    expectReads("35.84", decimalQuotient(3584, 2), fullStop);
+    expectReads("35,84", {}, fullStop);
+    expectReads(".5", x(0.5), fullStop);
 }
 
 TEST(RealEntry, MultiByteSeparator)
 {
     const DecimalSeparator momayyez = DecimalSeparator::fromLocaleText("\u066B");
-    expectReads({"2\u066B5", x(2.5)}, momayyez);
-    expectReads({"2,5", {}}, momayyez);
-    expectReads({"2\xD9", {}}, momayyez); // the separator cut short
+    expectReads("2\u066B5", x(2.5), momayyez);
+    expectReads("2,5", {}, momayyez);
+    expectReads("2\xD9", {}, momayyez); // the separator cut short
 }
 
 TEST(RealEntry, ExponentDigitsStopAtFiveHundred)
 {
     // Digits after the exponent reaches 500 are left unread and refuse the text.
-    expectReads({"1E00000000000000000000000000000000000001", x(10)}, comma);
-    expectReads({"1E-0499", tenToTheMinus499}, comma);
-    expectReads({"1E50000", {}}, comma);
+    expectReads("1E00000000000000000000000000000000000001", x(10), comma);
+    expectReads("1E-0499", tenToTheMinus499, comma);
+    expectReads("1E50000", {}, comma);
 }
 
 TEST(RealEntry, DigitsOfNBeyondTheExtendedRangeRefuseTheText)
@@ -116,12 +145,12 @@ TEST(RealEntry, DigitsOfNBeyondTheExtendedRangeRefuseTheText)
     // N is all digits read as one integer: 4934 digits overflow it even though
     // the fraction would bring the value back into range.
     const std::string digits(4934, '1');
-    expectReads({"0," + digits, {}}, comma);
+    expectReads("0," + digits, {}, comma);
     // 4933 ones times 10^-4930 lie within 10^-4928 of 1000 / 9, far from any midpoint.
-    expectReads({digits.substr(1) + "E-4930", Extended(1000) / Extended(9)}, comma);
-    expectReads({"1," + std::string(100000, '1'), {}}, comma);
+    expectReads(digits.substr(1) + "E-4930", Extended(1000) / Extended(9), comma);
+    expectReads("1," + std::string(100000, '1'), {}, comma);
     // Leading zeros do not count.
-    expectReads({std::string(6000, '0') + "7", x(7)}, comma);
+    expectReads(std::string(6000, '0') + "7", x(7), comma);
 }
 
 TEST(RealEntry, LongTextsAreRoundedCorrectly)
@@ -130,12 +159,12 @@ TEST(RealEntry, LongTextsAreRoundedCorrectly)
     // goes to even. A far-away last digit must still tip it upwards.
     const std::string halfway =
         "1,0000000000000000000542101086242752217003726400434970855712890625";
-    expectReads({halfway, x(1)}, comma);
-    expectReads({halfway + std::string(4000, '0') + "1", x(1) + x(0x1p-63)}, comma);
-    expectReads({halfway + std::string(4000, '0') + "E0", x(1)}, comma);
+    expectReads(halfway, x(1), comma);
+    expectReads(halfway + std::string(4000, '0') + "1", x(1) + x(0x1p-63), comma);
+    expectReads(halfway + std::string(4000, '0') + "E0", x(1), comma);
     // Leading zeros are not digits of N, however many.
-    expectReads({"0," + std::string(100000, '0') + "1", zero}, comma);
-    expectReads({"0," + std::string(4000, '0') + "1E4001", x(1)}, comma);
+    expectReads("0," + std::string(100000, '0') + "1", zero, comma);
+    expectReads("0," + std::string(4000, '0') + "1E4001", x(1), comma);
 }
 
 // ---- Nearest-value property, checked with exact integer arithmetic ----

@@ -5,13 +5,14 @@
 #include "numtext/NarrowedRealEntry.h"
 #include "numtext/RealEntry.h"
 #include "tests/DifferentialRuns.h"
+#include "tests/NamedRows.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -49,10 +50,17 @@ Outcome run(const char* inductance, const char* capacitance)
 
 struct ResonanceCase
 {
+    const char* name;
     const char* inductance;
     const char* capacitance;
     const char* shown;
 };
+
+void PrintTo(const ResonanceCase& c, std::ostream* os)
+{
+    *os << "L " << quotedText(c.inductance) << ", C " << quotedText(c.capacitance) << " shows "
+        << quotedText(c.shown);
+}
 
 class ResonanceCalculation : public testing::TestWithParam<ResonanceCase>
 {
@@ -68,27 +76,38 @@ TEST_P(ResonanceCalculation, ShowsKilohertzCutToWholeHertz)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ResonanceCalculation,
-    testing::Values(ResonanceCase{"35,84", "5", "11889,158"}, ResonanceCase{"1", "1", "159154,943"},
-                    ResonanceCase{"100", "100", "1591,549"}, ResonanceCase{"10", "100", "5032,921"},
+    testing::Values(ResonanceCase{"DesignValues", "35,84", "5", "11889,158"},
+                    ResonanceCase{"Ones", "1", "1", "159154,943"},
+                    ResonanceCase{"Hundreds", "100", "100", "1591,549"},
+                    ResonanceCase{"TenAndHundred", "10", "100", "5032,921"},
                     // 159154.94 Hz: the fraction is dropped, not rounded up.
-                    ResonanceCase{"1000", "1000", "159,154"},
-                    ResonanceCase{"0,1", "1", "503292,12"}, ResonanceCase{"-1", "-1", "159154,943"},
-                    ResonanceCase{"100000000", "1000000000", "0"},
-                    ResonanceCase{"253", "100000000000000", "0,001"},
-                    ResonanceCase{"0,01", "0,5", "2250790,79"},
-                    ResonanceCase{"0,001", "0,001", "159154943,071"},
-                    ResonanceCase{"1e-9", "1e-9", "159154943071114"},
-                    ResonanceCase{"1e-11", "1e-11", "1,59154943071114E16"},
-                    ResonanceCase{"1e154", "1e154", "0"},
+                    ResonanceCase{"FractionOfAHertzDropped", "1000", "1000", "159,154"},
+                    ResonanceCase{"DecimalInductance", "0,1", "1", "503292,12"},
+                    ResonanceCase{"BothNegative", "-1", "-1", "159154,943"},
+                    ResonanceCase{"BelowOneHertz", "100000000", "1000000000", "0"},
+                    ResonanceCase{"OneHertz", "253", "100000000000000", "0,001"},
+                    ResonanceCase{"SmallValues", "0,01", "0,5", "2250790,79"},
+                    ResonanceCase{"Thousandths", "0,001", "0,001", "159154943,071"},
+                    ResonanceCase{"FifteenDigits", "1e-9", "1e-9", "159154943071114"},
+                    ResonanceCase{"ExponentForm", "1e-11", "1e-11", "1,59154943071114E16"},
+                    ResonanceCase{"HugeProduct", "1e154", "1e154", "0"},
                     // A subnormal product keeps only a few bits, and no error.
-                    ResonanceCase{"1e-160", "1e-160", "1,59155828999964E165"}));
+                    ResonanceCase{"SubnormalProduct", "1e-160", "1e-160", "1,59155828999964E165"}),
+    RowName());
 
 struct ResonanceErrorCase
 {
+    const char* name;
     const char* inductance;
     const char* capacitance;
     const char* message;
 };
+
+void PrintTo(const ResonanceErrorCase& c, std::ostream* os)
+{
+    *os << "L " << quotedText(c.inductance) << ", C " << quotedText(c.capacitance) << " fails with "
+        << quotedText(c.message);
+}
 
 class ResonanceErrors : public testing::TestWithParam<ResonanceErrorCase>
 {
@@ -103,18 +122,23 @@ TEST_P(ResonanceErrors, FirstFailingStepDecides)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ResonanceErrors,
-    testing::Values(ResonanceErrorCase{"0", "5", "Gleitkommadivision durch Null"},
-                    ResonanceErrorCase{"5", "0", "Gleitkommadivision durch Null"},
-                    ResonanceErrorCase{"-0", "5", "Gleitkommadivision durch Null"},
-                    ResonanceErrorCase{"1e-200", "1e-200", "Gleitkommadivision durch Null"},
-                    ResonanceErrorCase{"35,84", ",", "Gleitkommadivision durch Null"},
-                    ResonanceErrorCase{"1e155", "1e155", "Gleitkommaüberlauf"},
-                    ResonanceErrorCase{"1e309", "kein Wert", "Gleitkommaüberlauf"},
-                    ResonanceErrorCase{"1", "1e309", "Gleitkommaüberlauf"},
-                    ResonanceErrorCase{"1E400", "1", "Gleitkommaüberlauf"},
-                    ResonanceErrorCase{"abc", "1e309", "'abc' ist kein gültiger Gleitkommawert"},
-                    ResonanceErrorCase{"35.84", "5", "'35.84' ist kein gültiger Gleitkommawert"},
-                    ResonanceErrorCase{"1", "", "'' ist kein gültiger Gleitkommawert"}));
+    testing::Values(
+        ResonanceErrorCase{"ZeroInductance", "0", "5", "Gleitkommadivision durch Null"},
+        ResonanceErrorCase{"ZeroCapacitance", "5", "0", "Gleitkommadivision durch Null"},
+        ResonanceErrorCase{"MinusZeroInductance", "-0", "5", "Gleitkommadivision durch Null"},
+        ResonanceErrorCase{"ProductUnderflowsToZero", "1e-200", "1e-200",
+                           "Gleitkommadivision durch Null"},
+        ResonanceErrorCase{"SeparatorAloneIsZero", "35,84", ",", "Gleitkommadivision durch Null"},
+        ResonanceErrorCase{"ProductOverflows", "1e155", "1e155", "Gleitkommaüberlauf"},
+        ResonanceErrorCase{"InductanceOverflowsFirst", "1e309", "kein Wert", "Gleitkommaüberlauf"},
+        ResonanceErrorCase{"CapacitanceOverflows", "1", "1e309", "Gleitkommaüberlauf"},
+        ResonanceErrorCase{"InductanceBeyondTheDoubleRange", "1E400", "1", "Gleitkommaüberlauf"},
+        ResonanceErrorCase{"InductanceReadFirst", "abc", "1e309",
+                           "'abc' ist kein gültiger Gleitkommawert"},
+        ResonanceErrorCase{"FullStopInACommaLocale", "35.84", "5",
+                           "'35.84' ist kein gültiger Gleitkommawert"},
+        ResonanceErrorCase{"EmptyCapacitance", "1", "", "'' ist kein gültiger Gleitkommawert"}),
+    RowName());
 
 TEST(ResonanceCalculation, NegativeProductReportsDomainErrorAndShowsZero)
 {
@@ -181,7 +205,7 @@ struct ChainDifferential
             return;
         }
         const double fast = *byFma;
-        if (std::memcmp(&fast, &reference, sizeof fast) != 0) {
+        if (arith::bitCast<std::uint64_t>(fast) != arith::bitCast<std::uint64_t>(reference)) {
             char text[64];
             std::snprintf(text, sizeof text, "%a vs x87 %a", fast, reference);
             fail(inductance, capacitance, text);

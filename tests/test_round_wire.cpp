@@ -23,12 +23,7 @@ namespace {
 
 const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
 
-struct Case
-{
-    std::vector<const char*> fields;
-    const char* shown;
-    const char* error;
-};
+using Case = CalculationCase;
 
 } // namespace
 
@@ -207,6 +202,16 @@ TEST(KnightVelocityFactor, PublishedAnchors)
 {
     EXPECT_NEAR(calc::knightVelocityFactor(1), 0.816093127169207, 0.5e-15);
     EXPECT_NEAR(calc::knightVelocityFactor(4), 1.35940874747242, 5e-15);
+    // From the flattest coil, where t is infinite, to the longest, where b is:
+    // against 100 digits wherever the reference's Bessel functions reach.
+    for (double x : {0.0, 1e-300, 1e-30, 1e-4, 1e4, 1e12, 1e100, 1e300, DBL_MAX}) {
+        const double got = calc::knightVelocityFactor(x);
+        ASSERT_TRUE(std::isfinite(got) && got > 0) << x;
+        if (x > 0 && x < 1e100) {
+            EXPECT_LE(relativeError(got, referenceVelocityFactor(x)), 1e-14) << x;
+        }
+    }
+    EXPECT_EQ(calc::knightVelocityFactor(1e300), calc::knightVelocityFactor(DBL_MAX));
 }
 
 namespace {
@@ -265,24 +270,24 @@ namespace {
 // inductance: each row goes through both, its last field a valid count and
 // inductance (70) or neither (0).
 const Case windingFaults[] = {
-    Case{{"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
-    Case{{"0", "0,5", "0,5", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
-    Case{{"-0", "0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
-    Case{{"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{{"16", "0", "0,5", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{{"16", "-0,5", "0,5", "70"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
-    Case{{"0,5", "0,5", "0,5", "70"},
+    Case{"ZeroDiameter", {"0", "0,5", "0,5", "70"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{"ZeroDiameterNoTurns", {"0", "0,5", "0,5", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{"MinusZeroDiameterCheckedFirst", {"-0", "0", "0", "0"}, "", "Der Durchmesser muss größer als 0 sein"},
+    Case{"ZeroWire", {"16", "0", "0", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"ZeroWireWithPitch", {"16", "0", "0,5", "0"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"NegativeWire", {"16", "-0,5", "0,5", "70"}, "", "Der Drahtdurchmesser muss größer als 0 sein"},
+    Case{"WireAsThickAsTheCoil", {"0,5", "0,5", "0,5", "70"},
          "",
          "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{{"1", "2", "0", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{{"16", "16", "16", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
-    Case{{"16", "0,5", "0,4999", "0"},
+    Case{"WireThickerThanTheCoil", {"1", "2", "0", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{"WireAndPitchAsThickAsTheCoil", {"16", "16", "16", "0"}, "", "Der Durchmesser muss größer als der Drahtdurchmesser sein"},
+    Case{"PitchJustBelowWire", {"16", "0,5", "0,4999", "0"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
-    Case{{"16", "0,5", "0,4", "0"},
+    Case{"PitchBelowWire", {"16", "0,5", "0,4", "0"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
-    Case{{"16", "0,5", "-1", "70"},
+    Case{"NegativePitch", {"16", "0,5", "-1", "70"},
          "",
          "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"},
 };
@@ -311,37 +316,38 @@ TEST_P(RoundWireCalculation, FiguresOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RoundWireCalculation,
     testing::Values(
-        Case{{"16", "0,5", "0,5", "70"},
+        Case{"DesignCoil", {"16", "0,5", "0,5", "70"},
              "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,656369053771162\t"
              "46598,2241159366",
              ""},
-        Case{{"16", "0,5", "0,55", "1"},
+        Case{"OneSpacedTurn", {"16", "0,5", "0,55", "1"},
              "0,038160718599942\t0,55\t50,2684913905209\t0,00441405731673036\t"
              "2,00638520103245\t1275304,23978826",
              ""},
-        Case{{"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
-        Case{{"16", "0,5", "0,5", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        Case{"NoTurns", {"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        Case{"NegativeTurns", {"16", "0,5", "0,5", "-70"}, "", "Die Windungszahl muss mindestens 1 sein"},
         // Knight's pitch factor needs p < pi D (16 pi = 50.265...), after the
         // turns.
-        Case{{"16", "0,5", "50,2655", "1"},
+        Case{"PitchAtTheCircumference", {"16", "0,5", "50,2655", "1"},
              "",
              "Die Steigung muss kleiner als der Umfang der Spule sein"},
-        Case{{"16", "0,5", "1e300", "70"},
+        Case{"PitchFarBeyondTheCircumference", {"16", "0,5", "1e300", "70"},
              "",
              "Die Steigung muss kleiner als der Umfang der Spule sein"},
-        Case{{"16", "0,5", "50,2655", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
+        Case{"TurnsCheckedBeforeThePitch", {"16", "0,5", "50,2655", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
         // The conversions come first, in field order.
-        Case{{"0", "0", "0", "x"}, "", "'x' ist kein gültiger Integerwert"},
-        Case{{"16", "x", "-1", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
-        Case{{"16", "0,5", "0.5", "x"}, "", "'0.5' ist kein gültiger Gleitkommawert"},
-        Case{{"16", "0,5", "0,5", "70,5"}, "", "'70,5' ist kein gültiger Integerwert"},
-        Case{{"1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
+        Case{"TurnsConvertedBeforeChecks", {"0", "0", "0", "x"}, "", "'x' ist kein gültiger Integerwert"},
+        Case{"WireConvertedBeforePitch", {"16", "x", "-1", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
+        Case{"PitchConvertedBeforeTurns", {"16", "0,5", "0.5", "x"}, "", "'0.5' ist kein gültiger Gleitkommawert"},
+        Case{"FractionalTurns", {"16", "0,5", "0,5", "70,5"}, "", "'70,5' ist kein gültiger Integerwert"},
+        Case{"DiameterOverflows", {"1e309", "x", "x", "x"}, "", "Gleitkommaüberlauf"},
         // Beyond the double range: the length, the inductance, the wire.
-        Case{{"1e300", "1", "1e300", "2147483647"}, "", "Gleitkommaüberlauf"},
-        Case{{"1e306", "1", "1", "2147483647"}, "", "Gleitkommaüberlauf"},
-        Case{{"1e308", "1", "1", "1"}, "", "Gleitkommaüberlauf"}));
+        Case{"LengthOverflows", {"1e300", "1", "1e300", "2147483647"}, "", "Gleitkommaüberlauf"},
+        Case{"InductanceOverflows", {"1e306", "1", "1", "2147483647"}, "", "Gleitkommaüberlauf"},
+        Case{"WireLengthOverflows", {"1e308", "1", "1", "1"}, "", "Gleitkommaüberlauf"}),
+    RowName());
 
-INSTANTIATE_TEST_SUITE_P(Winding, RoundWireCalculation, testing::ValuesIn(windingFaults));
+INSTANTIATE_TEST_SUITE_P(Winding, RoundWireCalculation, testing::ValuesIn(windingFaults), RowName());
 
 class RoundWireDesign : public testing::TestWithParam<Case>
 {
@@ -363,20 +369,21 @@ TEST_P(RoundWireDesign, NearestCountOrMessage)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RoundWireDesign,
     testing::Values(
-        Case{{"16", "0,5", "0,5", "10"}, "30\t15\t9,95982825690398\t1508,03907575732", ""},
-        Case{{"16", "0,5", "0,5", "28,79"}, "70\t35\t28,7918855115961\t3518,75784343374", ""},
-        Case{{"16", "0,5", "0,5", "1e-300"}, "1\t0,5\t0,038159545557389\t50,2679691919106", ""},
-        Case{{"16", "0,5", "0,5", "1e30"},
+        Case{"TenMicrohenries", {"16", "0,5", "0,5", "10"}, "30\t15\t9,95982825690398\t1508,03907575732", ""},
+        Case{"DesignCoil", {"16", "0,5", "0,5", "28,79"}, "70\t35\t28,7918855115961\t3518,75784343374", ""},
+        Case{"BelowOneTurn", {"16", "0,5", "0,5", "1e-300"}, "1\t0,5\t0,038159545557389\t50,2679691919106", ""},
+        Case{"AboveLargestCount", {"16", "0,5", "0,5", "1e30"},
              "",
              "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"},
-        Case{{"16", "0,5", "0,5", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"16", "0,5", "0,5", "-10"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
-        Case{{"0", "0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
-        Case{{"16", "0,5", "0,5", "1e309"}, "", "Gleitkommaüberlauf"},
+        Case{"ZeroInductance", {"16", "0,5", "0,5", "0"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"NegativeInductance", {"16", "0,5", "0,5", "-10"}, "", "Die gewünschte Induktivität muss größer als 0 sein"},
+        Case{"InductanceConvertedBeforeChecks", {"0", "0", "0", "x"}, "", "'x' ist kein gültiger Gleitkommawert"},
+        Case{"InductanceOverflows", {"16", "0,5", "0,5", "1e309"}, "", "Gleitkommaüberlauf"},
         // The nearest count's wire beyond the double range.
-        Case{{"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}));
+        Case{"WireLengthOverflows", {"1e300", "1e299", "1e299", "1e306"}, "", "Gleitkommaüberlauf"}),
+    RowName());
 
-INSTANTIATE_TEST_SUITE_P(Winding, RoundWireDesign, testing::ValuesIn(windingFaults));
+INSTANTIATE_TEST_SUITE_P(Winding, RoundWireDesign, testing::ValuesIn(windingFaults), RowName());
 
 namespace {
 

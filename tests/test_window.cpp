@@ -1,6 +1,6 @@
 // The real main window, driven with key presses and clicks through the
 // window system interface.
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
 #include "tests/BoxCloser.h"
 #include "tests/WindowTestMain.h"
 #include "ui/qt/Application.h"
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(form->EdIndukt->text(), QStringLiteral("35,84"));
         QTRY_COMPARE(focus(), form->Button1);
         // The window goes on working, under the same floating-point environment.
-        QVERIFY(inWorkingFloatingPointEnvironment());
+        QVERIFY(arith::inWorkingFloatingPointEnvironment());
         form->EdDurchm->setText("16");
         form->EdLaenge->setText("35");
         QTest::mouseClick(form->Button1, Qt::LeftButton);

@@ -1,7 +1,7 @@
 // The window program on Windows. It takes nothing from its command line and
 // ignores the show command it is passed: the window reads the process's
 // start-up information itself.
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/win32/Application.h"
@@ -18,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
 {
     // Windows starts a process with the x87 unit at 53-bit precision; the
     // calculations need the full 64-bit significand.
-    setStartupFloatingPointEnvironment();
+    arith::setStartupFloatingPointEnvironment();
 
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

@@ -1,6 +1,6 @@
 // The command-line tool as a Windows console program: the same subcommands,
 // streams and statuses as everywhere.
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
 #include "cli/Tool.h"
 #include "platform/win32/RegionalSettings.h"
 #include "platform/win32/WinText.h"
@@ -19,7 +19,7 @@
 int wmain(int argc, wchar_t** argv)
 {
     // Windows starts a process with the x87 unit at 53-bit precision.
-    setStartupFloatingPointEnvironment();
+    arith::setStartupFloatingPointEnvironment();
     // The streams carry bytes unchanged: no CR added before LF, none dropped
     // on reading, and the UTF-8 output is not re-encoded.
     _setmode(_fileno(stdin), _O_BINARY);

@@ -26,7 +26,7 @@ public:
     {
         if (!m_more)
             return std::nullopt;
-        const auto end = std::find_if(m_rest.begin(), m_rest.end(), endsTag);
+        const auto* const end = std::find_if(m_rest.begin(), m_rest.end(), endsTag);
         const auto tag = m_rest.substr(0, static_cast<std::size_t>(end - m_rest.begin()));
         m_more = end != m_rest.end();
         m_rest.remove_prefix(tag.size() + (m_more ? 1 : 0));

@@ -13,7 +13,7 @@
 namespace {
 
 // One argument as CommandLineToArgvW reads it back.
-std::wstring quoted(const std::wstring& arg)
+std::wstring quotedText(const std::wstring& arg)
 {
     std::wstring out = L"\"";
     std::size_t backslashes = 0;
@@ -38,9 +38,9 @@ int wmain(int argc, wchar_t** argv)
         std::fputs("usage: spulen-launcher SHOWCOMMAND PROGRAM [ARGUMENTS...]\n", stderr);
         return 2;
     }
-    std::wstring commandLine = quoted(argv[2]);
+    std::wstring commandLine = quotedText(argv[2]);
     for (int i = 3; i < argc; ++i)
-        commandLine += L" " + quoted(argv[i]);
+        commandLine += L" " + quotedText(argv[i]);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

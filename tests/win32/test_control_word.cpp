@@ -3,7 +3,7 @@
 // Either way the programs set the working word themselves, and the digits of
 // the coil 16, 7, 9 show whether they did: with a 53-bit significand the last
 // digit would be a 2.
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
 #include "calc/Coil.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleTex
 
 DWORD WINAPI recordControlWord(void* out)
 {
-    *static_cast<unsigned short*>(out) = x87ControlWord();
+    *static_cast<unsigned short*>(out) = arith::x87ControlWord();
     return 0;
 }
 
@@ -61,14 +61,14 @@ TEST(ControlWord, StartupEnvironmentGivesTheExtendedDigits)
     EXPECT_EQ(calc::coilCalculation("16", "7", "9", comma), "2,96228571428572")
         << "53-bit precision no longer changes the last digit: the case proves nothing";
 
-    setStartupFloatingPointEnvironment();
-    EXPECT_EQ(x87ControlWord(), workingWord);
+    arith::setStartupFloatingPointEnvironment();
+    EXPECT_EQ(arith::x87ControlWord(), workingWord);
     EXPECT_EQ(calc::coilCalculation("16", "7", "9", comma), "2,96228571428571");
 }
 
 int main(int argc, char** argv)
 {
-    atMainEntry = x87ControlWord();
+    atMainEntry = arith::x87ControlWord();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

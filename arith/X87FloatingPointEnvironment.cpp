@@ -1,4 +1,8 @@
-#include "app/FloatingPointEnvironment.h"
+// On x86 the extended format is the x87's, and its control word is the
+// environment: precision, rounding and the exception masks in one word.
+#include "arith/FloatingPointEnvironment.h"
+
+namespace arith {
 
 namespace {
 
@@ -25,3 +29,5 @@ unsigned short x87ControlWord()
     asm volatile("fnstcw %0" : "=m"(cw));
     return cw;
 }
+
+} // namespace arith

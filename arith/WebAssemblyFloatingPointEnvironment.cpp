@@ -2,7 +2,9 @@
 // rounding to nearest, no exception flags and no traps (emscripten's C
 // library has neither fedisableexcept nor fegetexcept). There is nothing to
 // set, and the unit is always in the working environment.
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
+
+namespace arith {
 
 void setStartupFloatingPointEnvironment() {}
 
@@ -10,3 +12,5 @@ bool inWorkingFloatingPointEnvironment()
 {
     return true;
 }
+
+} // namespace arith

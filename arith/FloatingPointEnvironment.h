@@ -1,5 +1,7 @@
 #pragma once
 
+namespace arith {
+
 // Puts the floating-point unit into the working environment of the
 // calculations: rounding to nearest, every exception masked (faults are
 // detected by explicit checks at the faulting operation) and, on the x87, a
@@ -11,3 +13,5 @@ bool inWorkingFloatingPointEnvironment();
 
 // The current x87 control word (x86 only).
 unsigned short x87ControlWord();
+
+} // namespace arith

@@ -1,9 +1,11 @@
 // Where there is no x87 the extended format is the software one, and the
 // doubles need only the C library's environment: rounding to nearest, no
 // exception flag left from before, no exception trapping.
-#include "app/FloatingPointEnvironment.h"
+#include "arith/FloatingPointEnvironment.h"
 
 #include <cfenv>
+
+namespace arith {
 
 void setStartupFloatingPointEnvironment()
 {
@@ -18,3 +20,5 @@ bool inWorkingFloatingPointEnvironment()
 {
     return std::fegetround() == FE_TONEAREST && fegetexcept() == 0;
 }
+
+} // namespace arith
