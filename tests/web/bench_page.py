@@ -4,7 +4,7 @@ calculation against the load of the same HTML without its script, in
 headless Chromium, as the median of 20 first visits each, from the local
 server and again with 40 ms added to every request.
 
-    /usr/bin/python3 bench/web_page.py SITE-FOLDER [RUNS]
+    /usr/bin/python3 tests/web/bench_page.py SITE-FOLDER [RUNS]
 """
 import gzip
 import os
@@ -14,8 +14,7 @@ import statistics
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-import browser  # noqa: E402
+import browser
 
 SIZE_LIMIT = 200 * 1024
 GZIP_LIMIT = 80 * 1024
