@@ -119,8 +119,9 @@ UninstallString REG_SZ \"$windir\\uninstall.exe\""
         [ $((estimated > size ? estimated - size : size - estimated)) -le 8 ]
     check "$what: the shortcut points at the installed window program" \
         grep -qF "$windir\\spulen-schwingkreis.exe" <(strings -el "$shortcut")
+    # A link to a document may keep its path in the ANSI code page only.
     check "$what: the page's shortcut points at the installed page" \
-        grep -qF "$windir\\spulen-schwingkreis.html" <(strings -el "$page_shortcut")
+        grep -qF "$windir\\spulen-schwingkreis.html" <(strings -a "$page_shortcut")
 }
 
 # --- install, look, start ---
