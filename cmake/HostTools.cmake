@@ -1,10 +1,12 @@
 # The host tools of a cross build (cmake/host-tools), built for the build
-# machine in HOST-TOOLS inside this build's folder, before anything that runs
-# them. Their own build runs at every build of this one and is a no-op when
-# nothing changed; a tool that it relinks is newer than what it wrote, so
-# that Ninja writes that again (the tools are the step's byproducts).
+# machine in host/ inside this build's folder, before anything that runs
+# them. (Not in host-tools/, which older build folders hold configured from
+# another source.) Their own build runs at every build of this one and is a
+# no-op when nothing changed; a tool that it relinks is newer than what it
+# wrote, so that Ninja writes that again (the tools are the step's
+# byproducts).
 include(ExternalProject)
-set(host_tools ${PROJECT_BINARY_DIR}/host-tools)
+set(host_tools ${PROJECT_BINARY_DIR}/host)
 set(SPULEN_HOST_LOCALE_TABLE_GENERATOR ${host_tools}/locale-table/spulen-locale-table)
 set(SPULEN_HOST_PAGE_GENERATOR ${host_tools}/page/spulen-page-generator)
 ExternalProject_Add(spulen_host_tools
