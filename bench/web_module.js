@@ -23,11 +23,15 @@ function inMemory(text) {
     return pointer;
 }
 
+// The field texts as the module takes them: each ended by a NUL.
+const joined = (texts) => texts.map((text) => text + '\0').join('');
+
 // The page's way: every text in and the answer out.
 function call(name, texts) {
-    const pointers = texts.map(inMemory);
+    const pointers = [name, joined(texts), ','].map(inMemory);
     try {
-        return core.UTF8ToString(core['_' + name](...pointers));
+        return core.UTF8ToString(
+            core._spulen_calculate(pointers[0], pointers[1], texts.length, pointers[2]));
     } finally {
         pointers.forEach((p) => core._free(p));
     }
@@ -51,23 +55,19 @@ function median(values) {
 }
 
 const comma = inMemory(',');
-const coilPointers = coilInputs.map((texts) => texts.map(inMemory));
-const resonancePointers = resonanceInputs.map((texts) => texts.map(inMemory));
-if (call('spulen_spule', ['16', '35', '70', ',']) !== 'R35,84' ||
-    call('spulen_schwingkreis', ['35,84', '5', ',']) !== 'R11889,158')
+const spule = inMemory('spule');
+const schwingkreis = inMemory('schwingkreis');
+const coilPointers = coilInputs.map((texts) => inMemory(joined(texts)));
+const resonancePointers = resonanceInputs.map((texts) => inMemory(joined(texts)));
+if (call('spule', ['16', '35', '70']) !== 'R35,84' ||
+    call('schwingkreis', ['35,84', '5']) !== 'R11889,158')
     throw new Error('the module does not give the design values');
 
 const steps = {
-    coil: (i) => {
-        const [d, l, n] = coilPointers[i % 8];
-        core._spulen_spule(d, l, n, comma);
-    },
-    resonance: (i) => {
-        const [l, c] = resonancePointers[i % 8];
-        core._spulen_schwingkreis(l, c, comma);
-    },
-    coilCall: (i) => call('spulen_spule', [...coilInputs[i % 8], ',']),
-    resonanceCall: (i) => call('spulen_schwingkreis', [...resonanceInputs[i % 8], ',']),
+    coil: (i) => core._spulen_calculate(spule, coilPointers[i % 8], 3, comma),
+    resonance: (i) => core._spulen_calculate(schwingkreis, resonancePointers[i % 8], 2, comma),
+    coilCall: (i) => call('spule', coilInputs[i % 8]),
+    resonanceCall: (i) => call('schwingkreis', resonanceInputs[i % 8]),
 };
 // Runs of the four interleaved, so that load from elsewhere falls on all.
 const times = Object.fromEntries(Object.keys(steps).map((name) => [name, []]));

@@ -27,6 +27,8 @@ public:
     // A text after those already written, with a TAB between them.
     void add(std::string_view text)
     {
+        if (text.size() >= capacity - m_size) [[unlikely]]
+            tooLong();
         if (m_size != 0)
             m_chars[m_size++] = '\t';
         std::memcpy(m_chars + m_size, text.data(), text.size());
@@ -37,6 +39,10 @@ public:
     std::string_view view() const { return {m_chars, m_size}; }
 
 private:
+    // A calculation that writes more than the store holds is a fault of the
+    // program, not of its input.
+    [[noreturn]] static void tooLong();
+
     char m_chars[capacity];
     std::size_t m_size = 0;
 };

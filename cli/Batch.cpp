@@ -1,9 +1,9 @@
 #include "cli/Batch.h"
 
+#include "calc/Catalogue.h"
 #include "calc/Coil.h"
 #include "calc/Resonance.h"
 #include "cli/ExitStatus.h"
-#include "cli/Subcommands.h"
 #include "errors/Exception.h"
 #include "numtext/Utf8.h"
 #include "resources/GermanStrings.h"
@@ -26,7 +26,7 @@ namespace {
 // its bytes; the scan of the block finds this on its way to the line end.
 struct LineShape
 {
-    static constexpr std::size_t keptTabs = maxFieldCount;
+    static constexpr std::size_t keptTabs = calc::maxFieldCount;
     std::size_t tabs[keptTabs]; // from the line's start
     std::size_t tabCount = 0;
     bool nul = false;
@@ -39,7 +39,7 @@ public:
     LineRunner(numtext::DecimalSeparator separator, Output& out, Output& err)
         : m_separator(separator), m_out(out), m_err(err),
           m_onDomainError([this](std::string_view) { m_lineDomainError = true; }),
-          m_coil(findSubcommand("spule")), m_resonance(findSubcommand("schwingkreis"))
+          m_coil(calc::findCalculation("spule")), m_resonance(calc::findCalculation("schwingkreis"))
     {}
 
     void run(std::string_view line, const LineShape& shape)
@@ -47,8 +47,8 @@ public:
         ++m_number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        // The subcommand and up to three field texts; further TABs are only
-        // counted, for the message.
+        // The subcommand and as many field texts as a calculation reads at
+        // most; further TABs are only counted, for the message.
         std::string_view fields[LineShape::keptTabs + 1];
         const std::size_t cuts = std::min(shape.tabCount, LineShape::keptTabs);
         std::size_t start = 0;
@@ -58,12 +58,12 @@ public:
         }
         fields[cuts] = std::string_view(line.data() + start, line.size() - start);
 
-        const Subcommand* const subcommand =
-            shape.nul || shape.nonAscii ? nullptr : findSubcommand(fields[0]);
+        const calc::Calculation* const subcommand =
+            shape.nul || shape.nonAscii ? nullptr : calc::findCalculation(fields[0]);
         // Coil and resonance lines wait in a group of their kind, so that
         // their calculations overlap.
         if (subcommand && (subcommand == m_coil || subcommand == m_resonance) &&
-            shape.tabCount == subcommand->fieldCount) {
+            shape.tabCount == subcommand->fields.size()) {
             park(subcommand, fields);
             return;
         }
@@ -99,7 +99,7 @@ public:
     int status() const { return m_failed ? exitError : m_domainError ? exitDomainError : exitOk; }
 
 private:
-    void park(const Subcommand* subcommand, const std::string_view* fields)
+    void park(const calc::Calculation* subcommand, const std::string_view* fields)
     {
         if (m_parked != 0 && subcommand != m_parkedKind)
             finishParked();
@@ -125,7 +125,7 @@ private:
     // is kept: its result text or its error. Out of line, so that the parked
     // lines' way keeps a small frame.
     [[gnu::noinline]] void calculate(std::string_view line, const std::string_view* fields,
-                                     const LineShape& shape, const Subcommand* subcommand)
+                                     const LineShape& shape, const calc::Calculation* subcommand)
     {
         finishParked();
         if (line.empty()) {
@@ -141,23 +141,26 @@ private:
             return;
         }
         if (!subcommand)
-            subcommand = findSubcommand(fields[0]);
+            subcommand = calc::findCalculation(fields[0]);
         if (!subcommand) {
             fail(m_number, formatMessage(strings::BatchUnknownCommand.text, {fields[0]}));
             return;
         }
-        if (shape.tabCount != subcommand->fieldCount) {
-            const std::string wanted = std::to_string(subcommand->fieldCount);
+        if (shape.tabCount != subcommand->fields.size()) {
+            const std::string wanted = std::to_string(subcommand->fields.size());
             const std::string given = std::to_string(shape.tabCount);
             fail(m_number,
                  formatMessage(strings::BatchFieldCount.text, {subcommand->name, wanted, given}));
             return;
         }
+        calc::ResultLine result;
         try {
-            subcommand->run(fields + 1, m_separator, m_out, m_onDomainError);
+            subcommand->run(fields + 1, m_separator, result, m_onDomainError);
         } catch (const Exception& e) {
             fail(m_number, e.message());
+            return;
         }
+        m_out.append(result.view());
     }
 
     void finish(std::uint64_t number, const numtext::DisplayText& shown, const std::string& error,
@@ -203,12 +206,12 @@ private:
     bool m_lineDomainError = false;
     bool m_failed = false;
     bool m_domainError = false;
-    const Subcommand* const m_coil;
-    const Subcommand* const m_resonance;
+    const calc::Calculation* const m_coil;
+    const calc::Calculation* const m_resonance;
     static constexpr std::size_t parkedLines = 64;
     std::array<calc::CoilJob, parkedLines> m_coilJobs;
     std::array<calc::ResonanceJob, parkedLines> m_resonanceJobs;
-    const Subcommand* m_parkedKind = nullptr;
+    const calc::Calculation* m_parkedKind = nullptr;
     std::size_t m_parked = 0;
     std::uint64_t m_firstParked = 0; // the line number of the first parked job
 };

@@ -1,65 +1,49 @@
 #include "cli/Tool.h"
 
+#include "calc/Catalogue.h"
 #include "calc/Resonance.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Output.h"
-#include "cli/Subcommands.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 
 #include <new>
+#include <string>
 #include <string_view>
 
 namespace cli {
 namespace {
 
-constexpr std::string_view usage =
-    "Aufruf:\n"
-    "  spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN\n"
-    "  spulen-schwingkreis-cli schwingkreis INDUKTIVITAET KAPAZITAET\n"
-    "  spulen-schwingkreis-cli windungen DURCHMESSER LAENGE INDUKTIVITAET\n"
-    "  spulen-schwingkreis-cli kapazitaet INDUKTIVITAET FREQUENZ\n"
-    "  spulen-schwingkreis-cli induktivitaet KAPAZITAET FREQUENZ\n"
-    "  spulen-schwingkreis-cli nagaoka DURCHMESSER LAENGE WINDUNGEN\n"
-    "  spulen-schwingkreis-cli windungen-nagaoka DURCHMESSER LAENGE INDUKTIVITAET\n"
-    "  spulen-schwingkreis-cli drahtspule DURCHMESSER DRAHT STEIGUNG WINDUNGEN\n"
-    "  spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT STEIGUNG INDUKTIVITAET\n"
-    "  spulen-schwingkreis-cli stapel < DATEI\n"
-    "  spulen-schwingkreis-cli --help | --version\n"
-    "\n"
-    "spule: Induktivität in µH aus mittlerem Durchmesser (mm), Länge (mm)\n"
-    "       und Anzahl Windungen, jeweils ganze Zahlen.\n"
-    "schwingkreis: Resonanzfrequenz in kHz aus Induktivität (µH) und\n"
-    "       Kapazität (pF).\n"
-    "windungen: die ganze Zahl Windungen, deren Induktivität der gewünschten\n"
-    "       Induktivität (µH) am nächsten liegt, ein Tabulator und diese\n"
-    "       Induktivität.\n"
-    "kapazitaet: die Kapazität in pF, die mit der Induktivität (µH) die\n"
-    "       Frequenz (kHz) ergibt.\n"
-    "induktivitaet: die Induktivität in µH, die mit der Kapazität (pF) die\n"
-    "       Frequenz (kHz) ergibt.\n"
-    "nagaoka: Induktivität in µH einer einlagigen Spule als Stromschicht,\n"
-    "       mit dem Nagaoka-Faktor für ihre Länge, aus Durchmesser (mm) und\n"
-    "       Länge (mm), auch mit Nachkommastellen, und der Anzahl Windungen;\n"
-    "       ein Tabulator, dann der Faktor.\n"
-    "windungen-nagaoka: die ganze Zahl Windungen, deren nagaoka-Induktivität\n"
-    "       der gewünschten Induktivität (µH) am nächsten liegt, ein Tabulator\n"
-    "       und diese Induktivität.\n"
-    "drahtspule: eine einlagige Spule aus Runddraht, aus dem mittleren\n"
-    "       Durchmesser (mm, von Drahtmitte zu Drahtmitte), dem blanken\n"
-    "       Drahtdurchmesser (mm), der Steigung (mm, von Windung zu Windung) und\n"
-    "       der Anzahl Windungen. Durch Tabulatoren getrennt folgen Induktivität\n"
-    "       (µH), Länge (mm), Drahtlänge (mm), Widerstand (Ω, Kupfer bei 20 °C),\n"
-    "       Eigenkapazität (pF) und Eigenresonanz (kHz, eine Schätzung).\n"
-    "drahtspule-entwurf: die ganze Zahl Windungen, deren drahtspule-Induktivität\n"
-    "       der gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
-    "       getrennt folgen die Windungszahl, die Länge (mm), diese Induktivität\n"
-    "       und die Drahtlänge (mm).\n"
-    "stapel: liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
-    "       und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
-    "       das Ergebnis, bei einem Fehler eine leere Zeile.\n"
-    "Das Dezimaltrennzeichen folgt der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG).\n";
+// The usage lines and descriptions of the catalogue's calculations, between
+// the tool's own commands.
+std::string usageText()
+{
+    constexpr std::string_view program = "  spulen-schwingkreis-cli ";
+    std::string text = "Aufruf:\n";
+    for (const calc::Calculation& c : calc::catalogue()) {
+        text += program;
+        text += c.name;
+        for (std::string_view field : c.fields) {
+            text += ' ';
+            text += field;
+        }
+        text += '\n';
+    }
+    text += "  spulen-schwingkreis-cli stapel < DATEI\n"
+            "  spulen-schwingkreis-cli --help | --version\n"
+            "\n";
+    for (const calc::Calculation& c : calc::catalogue()) {
+        text += c.name;
+        text += ": ";
+        text += c.description;
+    }
+    text += "stapel: liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
+            "       und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
+            "       das Ergebnis, bei einem Fehler eine leere Zeile.\n"
+            "Das Dezimaltrennzeichen folgt der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG).\n";
+    return text;
+}
 
 void writeLine(Output& stream, std::string_view text)
 {
@@ -71,7 +55,7 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
                   std::FILE* in, Output& out, Output& err)
 {
     if (args.size() == 1 && args[0] == "--help") {
-        out.append(usage);
+        out.append(usageText());
         return exitOk;
     }
     if (args.size() == 1 && args[0] == "--version") {
@@ -81,25 +65,26 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
     if (args.size() == 1 && args[0] == "stapel")
         return runBatch(in, out, err, separator);
 
-    const Subcommand* subcommand = args.empty() ? nullptr : findSubcommand(args[0]);
-    if (!subcommand || args.size() - 1 != subcommand->fieldCount) {
-        err.append(usage);
+    const calc::Calculation* calculation = args.empty() ? nullptr : calc::findCalculation(args[0]);
+    if (!calculation || args.size() - 1 != calculation->fields.size()) {
+        err.append(usageText());
         return exitUsage;
     }
-    std::string_view fields[maxFieldCount];
-    for (std::size_t i = 0; i < subcommand->fieldCount; ++i)
+    std::string_view fields[calc::maxFieldCount];
+    for (std::size_t i = 0; i < calculation->fields.size(); ++i)
         fields[i] = args[i + 1];
     bool domainError = false;
     const calc::DomainErrorHandler onDomainError = [&domainError](std::string_view) {
         domainError = true;
     };
+    calc::ResultLine line;
     try {
-        subcommand->run(fields, separator, out, onDomainError);
+        calculation->run(fields, separator, line, onDomainError);
     } catch (const Exception& e) {
         writeLine(err, errorDisplayText(e.message()));
         return exitError;
     }
-    out.put('\n');
+    writeLine(out, line.view());
     if (domainError) {
         writeLine(err, calc::domainErrorMessage());
         return exitDomainError;

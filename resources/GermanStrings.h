@@ -92,6 +92,14 @@ inline constexpr std::string_view WireWanted = "gewünschte Induktivität";
 inline constexpr std::string_view WireCalculate = "Berechnen";
 inline constexpr std::string_view WireDesignCalculate = "Windungen berechnen";
 
+// The page's own controls around its sections: the builder's sections'
+// copy button, the list at the top that leads to them, and the line that
+// says a new version has been installed, its last words the button's caption.
+inline constexpr std::string_view WebCopy = "Kopieren";
+inline constexpr std::string_view WebBuilderSections = "Für den Spulenbau:";
+inline constexpr std::string_view WebNewVersion = "Eine neue Version ist da – neu laden";
+inline constexpr std::string_view WebNewVersionButton = "neu laden";
+
 // The run-time math library's wording, not German: it is what the square
 // root's domain error has always said.
 inline constexpr std::string_view MathErrorPattern = "%s: %s error";

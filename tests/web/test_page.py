@@ -6,10 +6,13 @@ Every test ends with an empty browser console.
 
     SPULEN_WEB_SITE=build-web/site /usr/bin/python3 -m unittest test_page
 """
+import base64
 import os
+import re
 import shutil
 import socket
 import tempfile
+import time
 import unittest
 
 from selenium.common.exceptions import ElementClickInterceptedException
@@ -35,7 +38,7 @@ STATE = """
 const box = document.getElementById("MessageBox");
 const focus = document.activeElement;
 return {
-    focus: focus.id,
+    focus: focus.id || focus.tagName.toLowerCase(),
     selection: focus.tagName === "INPUT" ? [focus.selectionStart, focus.selectionEnd] : null,
     boxOpen: box.open,
     modal: box.matches(":modal"),
@@ -57,7 +60,7 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = browser.serve.serve(browser.site_folder())
+        cls.server = browser.serve.serve(getattr(cls, "site", None) or browser.site_folder())
         cls.browser = browser.Browser(language=cls.language, **cls.browser_options)
         cls.driver = cls.browser.driver
 
@@ -303,6 +306,35 @@ class ErrorTest(PageTest):
         self.assertEqual(self.value("EdFrequenz"), "11889,158")
         self.assertEqual(self.state()["focus"], "Button1")
 
+    def test_a_long_message_scrolls_inside_the_box(self):
+        # 3,000 characters, quoted in full in the message.
+        self.driver.execute_script("document.getElementById('EdDurchm').value = 'x'.repeat(3000)")
+        for width, height in ((1024, 768), (360, 640)):
+            with self.subTest(width=width):
+                self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1,
+                    "mobile": width < 500})
+                try:
+                    self.click("Button1")
+                    box = self.driver.execute_script("""
+                        const inside = (id) => {
+                            const r = document.getElementById(id).getBoundingClientRect();
+                            return r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight
+                                && r.right <= innerWidth;
+                        };
+                        const message = document.querySelector("#MessageBox .message");
+                        const text = document.getElementById("MessageBoxText");
+                        return {box: inside("MessageBox"), caption: inside("MessageBoxCaption"),
+                                ok: inside("MessageBoxOK"),
+                                scrolls: message.scrollHeight > message.clientHeight,
+                                sideways: text.scrollWidth > text.clientWidth,
+                                length: text.textContent.length};""")
+                    self.assertEqual(box, {"box": True, "caption": True, "ok": True,
+                                           "scrolls": True, "sideways": False, "length": 3033})
+                    self.close_box()
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
     def test_escape_closes_the_box_like_ok(self):
         self.fill(RESONANCE, ("0", "5"))
         self.click("Button2")
@@ -371,33 +403,104 @@ class WireTest(PageTest):
     def results(self, fields):
         return tuple(self.value(f) for f in fields)
 
+    # The tool's lines as the builder's fields show them: four significant
+    # digits, counts and short figures as they are.
+    COIL_SHOWN = ("28,79", "35", "3519", "0,3090", "0,8142", "32870")
+    DESIGN_SHOWN = ("30", "15", "9,960", "1508")
+
+    def titles(self, fields):
+        return tuple(self.element(f).get_attribute("title") for f in fields)
+
     def test_both_calculations_by_click_and_keys(self):
         # The coil by a click on its button.
         state = self.click("Button3")
         self.assertFalse(state["boxOpen"])
-        self.assertEqual(self.results(WIRE_RESULTS), self.COIL)
+        self.assertEqual(self.results(WIRE_RESULTS), self.COIL_SHOWN)
+        self.assertEqual(self.titles(WIRE_RESULTS), self.COIL)
         self.assertEqual(state["announcement"],
-                         "Induktivität 28,7918855115961 µH, Spulenlänge 35 mm, "
-                         "Drahtlänge 3518,75784343374 mm, Widerstand 0,30898080238668 Ω, "
-                         "Eigenkapazität 0,814185310434175 pF, Eigenresonanz 32871,797055534 kHz")
+                         "Induktivität 28,79 µH, Spulenlänge 35 mm, Drahtlänge 3519 mm, "
+                         "Widerstand 0,3090 Ω, Eigenkapazität 0,8142 pF, Eigenresonanz 32870 kHz")
         # Its design by the keyboard: the tab order goes on from the window's
-        # last control into this section, through the coil's results to the
-        # wanted inductance and its button.
+        # last control over the section's fold into this section, through the
+        # coil's results and its copy button to the wanted inductance and its
+        # button.
         self.click("Button2")
-        order = WIRE + ("Button3",) + WIRE_RESULTS + ("EdSollIndukt", "Button4")
+        order = (("summary",) + WIRE + ("Button3",) + WIRE_RESULTS +
+                 ("Button3Copy", "EdSollIndukt", "Button4"))
         for id in order:
             self.keys(Keys.TAB)
             self.assertEqual(self.state()["focus"], id)
         state = self.settled(lambda: self.keys(Keys.ENTER))
-        self.assertEqual(self.results(WIRE_DESIGN_RESULTS), self.DESIGN)
+        self.assertEqual(self.results(WIRE_DESIGN_RESULTS), self.DESIGN_SHOWN)
+        self.assertEqual(self.titles(WIRE_DESIGN_RESULTS), self.DESIGN)
         self.assertEqual(state["announcement"],
-                         "Anzahl Windungen 30, Spulenlänge 15 mm, Induktivität 9,95982825690398 µH, "
-                         "Drahtlänge 1508,03907575732 mm")
+                         "Anzahl Windungen 30, Spulenlänge 15 mm, Induktivität 9,960 µH, "
+                         "Drahtlänge 1508 mm")
         # The shared fields: another wire changes both calculations.
         self.fill(WIRE_DESIGN, ("16", "0,5", "0,55", "10"))
         self.click("Button4")
-        self.assertEqual(self.results(WIRE_DESIGN_RESULTS),
+        self.assertEqual(self.results(WIRE_DESIGN_RESULTS), ("32", "17,6", "10,17", "1609"))
+        self.assertEqual(self.titles(WIRE_DESIGN_RESULTS),
                          ("32", "17,6", "10,1723855393779", "1608,59172449667"))
+
+    def test_enter_in_a_field_calculates_its_column(self):
+        self.type_into("EdDrWindung", "35")
+        state = self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual((state["focus"], self.value("EdDrLaenge")), ("EdDrWindung", "17,5"))
+        self.type_into("EdSollIndukt", "9,9")
+        self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual(self.value("EdEnWindung"), "30")
+        # In a result field Enter presses nothing.
+        self.type_into("EdDrWindung", "0")
+        self.element("EdDrIndukt").click()
+        self.keys(Keys.ENTER)
+        self.driver.execute_script("return new Promise((r) => setTimeout(r, 100))")
+        self.assertFalse(self.state()["boxOpen"])
+
+    def test_copy_takes_the_tools_line(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.server.url.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        # Nothing to copy before the first result.
+        self.assertFalse(self.element("Button3Copy").is_enabled())
+        self.click("Button3")
+        self.element("Button3Copy").click()
+        self.assertEqual(self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0])"), "\t".join(self.COIL))
+        self.click("Button4")
+        self.element("Button4Copy").click()
+        self.assertEqual(self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0])"), "\t".join(self.DESIGN))
+
+    # name, the tool's text, the separator, what the field shows
+    FOUR_DIGITS = [
+        ("RoundsDown", "28,7918855115961", ",", "28,79"),
+        ("TieAsTheTextSays", "1,2345", ",", "1,235"),
+        ("BelowTheTie", "1,23449999999999", ",", "1,234"),
+        ("NegativeTieAwayFromZero", "-1,2345", ",", "-1,235"),
+        ("CarryAddsADigit", "9,9995", ",", "10,00"),
+        ("CarryIntoTheThousands", "9999,5", ",", "10000"),
+        ("WholeDigitsBeyondFourAreZeros", "32871,797055534", ",", "32870"),
+        ("LeadingZerosDoNotCount", "0,000123456", ",", "0,0001235"),
+        ("TrailingZeroKept", "0,30898080238668", ",", "0,3090"),
+        ("Exponent", "1,59154943071114E16", ",", "1,592E16"),
+        ("NegativeExponent", "-2,12676479325587E-34", ",", "-2,127E-34"),
+        ("CarryInTheExponent", "9,99995E-7", ",", "1,000E-6"),
+        ("FullStop", "3518.75784343374", ".", "3519"),
+        ("FourDigitsAsTheyAre", "17,65", ",", "17,65"),
+        ("ShortExponentAsItIs", "1E-5", ",", "1E-5"),
+        ("WholeNumberAsItIs", "2147483647", ",", "2147483647"),
+        ("ZeroAsItIs", "0", ",", "0"),
+    ]
+
+    def test_four_digits(self):
+        shown = self.driver.execute_async_script(
+            "import('./page.js').then((page) => arguments[1](arguments[0].map("
+            "([, text, separator]) => page.fourDigits(text, separator))))", self.FOUR_DIGITS)
+        self.assertEqual(len(shown), len(self.FOUR_DIGITS))
+        for (name, text, _, expected), got in zip(self.FOUR_DIGITS, shown):
+            with self.subTest(name, text=text):
+                self.assertEqual(got, expected)
 
     def test_errors_in_their_order(self):
         self.click("Button3")
@@ -547,12 +650,7 @@ class EnglishTest(PageTest):
 
 class OfflineTest(PageTest):
     def test_a_reload_without_network_still_calculates(self):
-        self.driver.execute_async_script("""
-            const done = arguments[0];
-            navigator.serviceWorker.ready.then(() => {
-                if (navigator.serviceWorker.controller) return done();
-                navigator.serviceWorker.addEventListener("controllerchange", () => done());
-            });""")
+        wait_for_the_worker(self.driver)
         self.server.shutdown()
         self.server.server_close()
         self.driver.refresh()
@@ -638,6 +736,13 @@ class PhoneTest(PageTest):
                 if c["touch"]:
                     self.assertGreaterEqual(min(c["width"], c["height"]), 44)
 
+    def type_into(self, field, text):
+        # A tap within Chromium's double-tap time of the last one, as a test
+        # taps, focuses the field without placing its caret, and Ctrl+A then
+        # selects the page; a person's taps are further apart.
+        time.sleep(0.35)
+        super().type_into(field, text)
+
     def test_a_tap_calculates_and_the_box_fits(self):
         self.fill(RESONANCE, ("1e155", "1e155"))
         self.click("Button2")
@@ -652,6 +757,330 @@ class PhoneTest(PageTest):
         self.type_into("EdInduktiv", "35,84")
         self.click("Button2")
         self.assertEqual(self.value("EdFrequenz"), "11889,158")
+
+
+def contrast(a, b):
+    """WCAG's contrast ratio of two sRGB colours."""
+    def luminance(rgb):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+# The pixels across each edge of every control that a screenshot shows, in
+# the middle of the edge: the one 3 pixels outside it, then its outermost.
+EDGE_PIXELS = """
+const [picture, done] = arguments;
+const image = new Image();
+image.src = "data:image/png;base64," + picture;
+image.decode().then(() => {
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, image.width, image.height).data;
+    const pixel = (x, y) => {
+        const at = 4 * (Math.floor(y) * image.width + Math.floor(x));
+        return Array.from(data.slice(at, at + 3));
+    };
+    done(Array.from(document.querySelectorAll("input, button:enabled"))
+        .filter((e) => e.checkVisibility())
+        .map((e) => {
+            const r = e.getBoundingClientRect();
+            const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+            // Where an edge falls between pixels, it is drawn on either.
+            const across = (outside, edge, inward) =>
+                [outside(edge - 3 * inward), ...[-0.5, 0, 1].map((d) => outside(edge + d * inward))];
+            return {id: e.id, edges: [
+                across((at) => pixel(at, y), r.left, 1), across((at) => pixel(at, y), r.right - 1, -1),
+                across((at) => pixel(x, at), r.top, 1), across((at) => pixel(x, at), r.bottom - 1, -1)]};
+        }));
+});
+"""
+
+# Every control and text box the page shows, by its line boxes.
+LAYOUT = """
+const boxes = [];
+for (const e of document.querySelectorAll("input, button, label, a, h1, h2, p, #BuilderList")) {
+    const rects = e.matches("label, a, #BuilderList") ? Array.from(e.getClientRects())
+                                                      : [e.getBoundingClientRect()];
+    for (const r of rects)
+        if (r.width > 0 && r.height > 0 && e.checkVisibility())
+            boxes.push({id: e.id || e.tagName + ":" + e.textContent.slice(0, 20),
+                        left: r.left, right: r.right, top: r.top + scrollY,
+                        bottom: r.bottom + scrollY});
+}
+const sections = Array.from(document.querySelectorAll("main section"), (s) => s.getBoundingClientRect());
+return {
+    boxes,
+    width: document.documentElement.clientWidth,
+    scrollWidth: document.documentElement.scrollWidth,
+    height: document.documentElement.scrollHeight,
+    stacked: sections[1].top > sections[0].top,
+    // A row holds its place in its section's grid even when it is empty.
+    emptyRows: Array.from(document.querySelectorAll(".row")).filter((row) =>
+        row.checkVisibility() &&
+        !Array.from(row.children).some((c) => c.getBoundingClientRect().width > 0)).length,
+    buttons: Array.from(document.querySelectorAll("button")).filter((b) => b.checkVisibility()).length,
+};
+"""
+
+
+class LookTest(PageTest):
+    """The page in the light and the dark scheme, at every width and on
+    paper."""
+
+    WIDTHS = (360, 480, 641, 768, 865, 1024, 1440)
+
+    def emulate(self, width, height=900, media="", scheme="light"):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 641})
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "media": media, "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
+        super().tearDown()
+
+    def assert_no_overlap(self, boxes):
+        for i, a in enumerate(boxes):
+            for b in boxes[i + 1:]:
+                overlap = (min(a["right"], b["right"]) - max(a["left"], b["left"]),
+                           min(a["bottom"], b["bottom"]) - max(a["top"], b["top"]))
+                self.assertFalse(overlap[0] > 0.5 and overlap[1] > 0.5,
+                                 f"{a['id']} overlaps {b['id']}")
+
+    def test_every_edge_stands_out_in_both_schemes(self):
+        for id in ("Button1", "Button3", "Button4"):
+            self.click(id)
+        for scheme in ("light", "dark"):
+            self.emulate(1024, 700, scheme=scheme)
+            # The whole page in one picture.
+            height = self.driver.execute_script("return document.documentElement.scrollHeight")
+            self.emulate(1024, height, scheme=scheme)
+            picture = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
+            controls = self.driver.execute_async_script(EDGE_PIXELS, picture["data"])
+            self.assertGreater(len(controls), 25)
+            for control in controls:
+                with self.subTest(scheme=scheme, control=control["id"]):
+                    # Each edge is seen against what is beside it.
+                    ratios = [max(contrast(outside, edge) for edge in inside)
+                              for outside, *inside in control["edges"]]
+                    self.assertGreaterEqual(min(ratios), 3, ratios)
+
+    def test_every_width(self):
+        for width in self.WIDTHS:
+            with self.subTest(width=width):
+                self.emulate(width)
+                layout = self.driver.execute_script(LAYOUT)
+                # Less the scroll bar, where there is one.
+                self.assertGreaterEqual(layout["width"], width - 20)
+                self.assertLessEqual(layout["scrollWidth"], layout["width"])
+                self.assert_no_overlap(layout["boxes"])
+                for box in layout["boxes"]:
+                    self.assertGreaterEqual(box["left"], 0, box["id"])
+                    self.assertLessEqual(box["right"], layout["width"], box["id"])
+                # A row kept to line up with the other section only where
+                # the sections stand side by side.
+                self.assertEqual(layout["stacked"], width < 864)
+                if layout["stacked"]:
+                    self.assertEqual(layout["emptyRows"], 0)
+
+    def test_print_on_one_page(self):
+        for id in ("Button1", "Button2", "Button3", "Button4"):
+            self.click(id)
+        # Folded sections are printed all the same.
+        for summary in self.driver.find_elements(By.TAG_NAME, "summary"):
+            summary.click()
+        # A4 less the page's margins: 186 by 273 mm, at 96 pixels to the inch.
+        self.emulate(703, 1031, media="print")
+        layout = self.driver.execute_script(LAYOUT)
+        self.assertEqual(layout["buttons"], 0)
+        self.assertLessEqual(layout["height"], 1031)
+        self.assertLessEqual(layout["scrollWidth"], 703)
+        self.assert_no_overlap(layout["boxes"])
+        shown = {box["id"] for box in layout["boxes"]}
+        for id in TAB_ORDER + WIRE + WIRE_RESULTS + WIRE_DESIGN_RESULTS:
+            if not id.startswith("Button"):
+                self.assertIn(id, shown)
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd(
+            "Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        self.assertEqual(len(re.findall(rb"/Type\s*/Page(?!s)", pdf)), 1)
+
+
+class UpdateTest(PageTest):
+    """A new build of the site put on the server while the page is open."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = tempfile.mkdtemp(prefix="spulen-site-")
+        shutil.copytree(browser.site_folder(), cls.site, dirs_exist_ok=True)
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.site, ignore_errors=True)
+
+    def test_a_new_version_is_offered_and_loaded(self):
+        wait_for_the_worker(self.driver)
+        # The first worker takes over with nothing new to say.
+        self.assertFalse(self.element("Update").is_displayed())
+        # The next build: another page and another worker.
+        index = os.path.join(self.site, "index.html")
+        with open(index, encoding="utf-8") as f:
+            page = f.read().replace("<head>", '<head>\n<meta name="build" content="next">')
+        with open(index, "w", encoding="utf-8") as f:
+            f.write(page)
+        worker = os.path.join(self.site, "sw.js")
+        with open(worker, encoding="utf-8") as f:
+            script = f.read().replace('cacheName = `${cachePrefix}', 'cacheName = `${cachePrefix}next-')
+        with open(worker, "w", encoding="utf-8") as f:
+            f.write(script)
+        # The reload still shows the old page, from the cache, and says that
+        # the new one is there.
+        self.driver.refresh()
+        self.browser.wait_until("return document.documentElement.dataset.ready !== undefined")
+        self.browser.wait_until("return !document.getElementById('Update').hidden")
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "meta[name=build]"), [])
+        self.assertEqual(self.element("Update").text, "Eine neue Version ist da – neu laden")
+        self.element("UpdateReload").click()
+        self.browser.wait_until("return document.querySelector('meta[name=build]') !== null")
+        self.browser.wait_until("return document.documentElement.dataset.ready !== undefined")
+        self.assertFalse(self.element("Update").is_displayed())
+        self.click("Button1")
+        self.assertEqual(self.value("EdIndukt"), "35,84")
+
+
+def wait_for_the_worker(driver):
+    """Until the site's service worker controls the page."""
+    driver.execute_async_script("""
+        const done = arguments[0];
+        navigator.serviceWorker.ready.then(() => {
+            if (navigator.serviceWorker.controller) return done();
+            navigator.serviceWorker.addEventListener("controllerchange", () => done());
+        });""")
+
+
+class LinkTest(PageTest):
+    """The address that carries the last calculation."""
+
+    def hash(self):
+        return self.driver.execute_script("return location.hash")
+
+    def open_with(self, fragment):
+        self.driver.get("about:blank")
+        self.browser.open(self.server.url + fragment)
+
+    def test_a_calculation_writes_its_link(self):
+        self.click("Button3")
+        self.assertEqual(self.hash(), "#drahtspule=16;0,5;0,5;70")
+        self.click("Button4")
+        self.assertEqual(self.hash(), "#drahtspule-entwurf=16;0,5;0,5;10")
+        self.click("Button2")
+        self.assertEqual(self.hash(), "#schwingkreis=35,84;5")
+        # Blanks, a separator of the link and the rest encoded; an error is
+        # a calculation too.
+        self.fill(COIL, ("  $10", "1;2", "0x46"))
+        self.click("Button1")
+        self.close_box()
+        self.assertEqual(self.hash(), "#spule=%20%20$10;1%3B2;0x46")
+
+    def test_a_link_fills_its_fields_and_calculates(self):
+        self.open_with("#drahtspule-entwurf=16;0,5;0,55;10")
+        self.browser.wait_until("return document.getElementById('EdEnWindung').value !== ''")
+        self.assertEqual(tuple(map(self.value, WIRE_DESIGN)), ("16", "0,5", "0,55", "10"))
+        self.assertEqual(tuple(map(self.value, WIRE_DESIGN_RESULTS)), ("32", "17,6", "10,17", "1609"))
+        self.open_with("#spule=%20%20$10;1%3B2;0x46")
+        self.browser.wait_until("return document.getElementById('MessageBox').open")
+        self.assertEqual(self.state()["text"], "'1;2' ist kein gültiger Integerwert.")
+        self.close_box()
+        # A link put into the address of the open page.
+        self.driver.execute_script("location.hash = '#schwingkreis=1000;1000'")
+        self.browser.wait_until("return document.getElementById('EdFrequenz').value === '159,154'")
+
+    # name, fragment
+    NOT_A_CALCULATION = [
+        ("NoCalculation", "#nichts=16;35;70"),
+        ("TooFewFields", "#spule=16;35"),
+        ("TooManyFields", "#drahtspule=16;0,5;0,5;70;1"),
+        ("NoFields", "#schwingkreis"),
+        ("BrokenEscape", "#spule=%E0;35;70"),
+        ("ASectionsHeading", "#LabelDraht"),
+    ]
+
+    def test_what_names_no_calculation_changes_nothing(self):
+        fields = TAB_ORDER + WIRE + ("EdSollIndukt",) + WIRE_RESULTS + WIRE_DESIGN_RESULTS
+        fields = [f for f in fields if not f.startswith("Button")]
+        self.open_with("")
+        design = list(map(self.value, fields))
+        for name, fragment in self.NOT_A_CALCULATION:
+            with self.subTest(name):
+                self.open_with(fragment)
+                self.driver.execute_script("return new Promise((r) => setTimeout(r, 100))")
+                self.assertEqual(list(map(self.value, fields)), design)
+                self.assertFalse(self.state()["boxOpen"])
+                self.assertEqual(self.hash(), fragment)
+
+
+class FoldTest(PageTest):
+    """Six sections on a phone: the window's first, the list at the top that
+    leads to the builder's, each section folded by its caption."""
+
+    def shown(self, id):
+        return self.driver.execute_script(
+            "return document.getElementById(arguments[0]).checkVisibility()", id)
+
+    def test_the_window_first_then_the_builders_sections(self):
+        order = self.driver.execute_script("""
+            return Array.from(document.querySelectorAll("details"), (d) =>
+                [d.open, Array.from(d.querySelectorAll("h1, h2"), (h) => h.textContent)]);""")
+        self.assertEqual(order, [
+            [True, ["Spulen und Schwingkreisberechnung", "Spulenberechnung",
+                    "Schwingkreisberechnung"]],
+            [True, ["Spule aus Draht"]]])
+        self.assertEqual([a.text for a in self.driver.find_elements(By.CSS_SELECTOR, "nav a")],
+                         ["Spule aus Draht"])
+
+    def test_the_list_leads_to_a_section_and_opens_it(self):
+        self.driver.set_window_size(360, 640)
+        try:
+            self.browser.open(self.server.url)
+            self.click("Button1")
+            wire = self.element("LabelDraht")
+            wire.click()  # folds it
+            self.assertFalse(self.shown("EdDrDurchm"))
+            self.driver.execute_script("scrollTo(0, 0)")
+            self.driver.find_element(By.CSS_SELECTOR, "nav a").click()
+            self.assertTrue(self.shown("EdDrDurchm"))
+            top = self.driver.execute_script(
+                "return document.getElementById('LabelDraht').getBoundingClientRect().top")
+            self.assertTrue(0 <= top < 100, top)
+            self.assertEqual(self.state()["focus"], "summary")
+            # The address keeps the last calculation.
+            self.assertEqual(self.driver.execute_script("return location.hash"), "#spule=16;35;70")
+        finally:
+            self.driver.set_window_size(1024, 768)
+
+    def test_folding_is_forgotten(self):
+        self.driver.find_element(By.CSS_SELECTOR, ".window > summary").click()
+        self.element("LabelDraht").click()
+        self.assertFalse(self.shown("EdDurchm"))
+        self.assertFalse(self.shown("EdDrDurchm"))
+        # The window's caption, by the keyboard.
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.keys(Keys.ENTER)
+        self.assertTrue(self.shown("EdDurchm"))
+        self.element("LabelDraht").click()
+        self.driver.refresh()
+        self.browser.wait_until("return document.documentElement.dataset.ready !== undefined")
+        self.assertEqual(self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True, True])
+        self.assertEqual(self.driver.execute_script(
+            "return [localStorage.length, sessionStorage.length, document.cookie]"), [0, 0, ""])
 
 
 class AccessibilityTest(PageTest):

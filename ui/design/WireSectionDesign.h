@@ -11,6 +11,7 @@
 #include "resources/GermanStrings.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace design::wire {
@@ -54,18 +55,29 @@ struct Calculation
     std::array<const Field*, 6> results; // nullptr after the last
 };
 
-inline constexpr std::string_view headingName = "LabelDraht";
-
 inline constexpr std::array<Calculation, 2> calculations{{
     {"drahtspule",
      "Button3",
      strings::WireCalculate,
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdDrWindung},
      {&EdDrIndukt, &EdDrLaenge, &EdDrahtlaenge, &EdWiderstand, &EdEigenkapaz, &EdEigenres}},
-    {"drahtspule_entwurf",
+    {"drahtspule-entwurf",
      "Button4",
      strings::WireDesignCalculate,
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdSollIndukt},
      {&EdEnWindung, &EdEnLaenge, &EdEnIndukt, &EdEnDrahtlaenge, nullptr, nullptr}},
+}};
+
+// The builder's sections, in page order after the window's: each its
+// heading and its calculations side by side. A new section is a row here.
+struct Section
+{
+    std::string_view headingName;
+    std::string_view heading;
+    std::span<const Calculation> calculations;
+};
+
+inline constexpr std::array<Section, 1> sections{{
+    {"LabelDraht", strings::WireHeading, calculations},
 }};
 } // namespace design::wire

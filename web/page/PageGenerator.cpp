@@ -9,9 +9,10 @@
 // as in the window. Inside a row the controls follow their design left.
 // Document order is the tab order, which the design table checks below.
 //
-// A third section, the coil of round wire, is the page's own (the window has
-// no such calculation): its table is WireSectionDesign.h. It follows the
-// window's sections in document and tab order.
+// The builder's sections, the coil of round wire first, are the page's own
+// (the window has no such calculations): their table is
+// WireSectionDesign.h. They follow the window in document and tab order,
+// each foldable, and a list at the top leads to them.
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/design/Form1Design.h"
@@ -207,10 +208,12 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
     return out + "</section>\n";
 }
 
-// The coil of round wire: one row a field (the field, its caption and its
-// unit), each calculation a column of its inputs of its own, its button and
-// its results.
-std::string wireField(const design::wire::Field& f, bool result)
+// A builder's section: one row a field (the field, its caption and its
+// unit), each calculation a column of its inputs of its own, its button,
+// its results and the button that copies them. Its figures are shown
+// rounded (data-display), in full in the tool's line that the copy button
+// takes; Enter in one of its fields presses its column's button.
+std::string builderField(const design::wire::Field& f, bool result)
 {
     const std::string id = escaped(f.name);
     std::string out = "<div class=\"row\"><input type=\"text\" id=\"" + id + "\" value=\"" +
@@ -223,35 +226,67 @@ std::string wireField(const design::wire::Field& f, bool result)
     return out + "</span></div>\n";
 }
 
-std::string wireSectionHtml()
+std::string builderSectionHtml(const design::wire::Section& section)
 {
     namespace wire = design::wire;
-    std::string out = "<section class=\"wide\" aria-labelledby=\"" + escaped(wire::headingName) +
-                      "\">\n<h2 id=\"" + escaped(wire::headingName) + "\">" +
-                      escaped(strings::WireHeading) + "</h2>\n";
+    const std::string heading = escaped(section.headingName);
+    std::string out = "<details class=\"frame\" open>\n<summary><h2 id=\"" + heading + "\">" +
+                      escaped(section.heading) + "</h2></summary>\n";
+    out += "<section class=\"builder\" aria-labelledby=\"" + heading + "\">\n";
     std::vector<const wire::Field*> shown;
-    for (const wire::Calculation& calc : wire::calculations) {
+    for (const wire::Calculation& calc : section.calculations) {
         std::vector<std::string_view> inputs, results;
         for (const wire::Field* f : calc.inputs)
-            inputs.push_back(f->name);
+            if (f)
+                inputs.push_back(f->name);
         for (const wire::Field* f : calc.results)
             if (f)
                 results.push_back(f->name);
         out += "<div class=\"part\">\n";
         for (const wire::Field* f : calc.inputs)
-            if (std::find(shown.begin(), shown.end(), f) == shown.end()) {
+            if (f && std::find(shown.begin(), shown.end(), f) == shown.end()) {
                 shown.push_back(f);
-                out += wireField(*f, false);
+                out += builderField(*f, false);
             }
-        out += "<div class=\"row\"><button type=\"button\" id=\"" + escaped(calc.button) + "\"" +
-               calculationAttributes(calc.name, inputs, results) + ">" + escaped(calc.caption) +
-               "</button></div>\n";
+        const std::string button = escaped(calc.button);
+        out += "<div class=\"row\"><button type=\"button\" id=\"" + button + "\"" +
+               calculationAttributes(calc.name, inputs, results) + " data-display=\"rounded\">" +
+               escaped(calc.caption) + "</button></div>\n";
         for (const wire::Field* f : calc.results)
             if (f)
-                out += wireField(*f, true);
+                out += builderField(*f, true);
+        // Nothing to copy before the first result.
+        out += "<div class=\"row\"><button type=\"button\" id=\"" + button +
+               "Copy\" class=\"copy\" data-copies=\"" + button + "\" disabled>" +
+               escaped(strings::WebCopy) + "</button></div>\n";
         out += "</div>\n";
     }
-    return out + "</section>\n";
+    return out + "</section>\n</details>\n";
+}
+
+// The list at the top that leads to the builder's sections, below the
+// window's two.
+std::string builderList()
+{
+    std::string out = "<nav aria-labelledby=\"BuilderList\"><span id=\"BuilderList\">" +
+                      escaped(strings::WebBuilderSections) + "</span><ul>";
+    for (const design::wire::Section& s : design::wire::sections)
+        out +=
+            "<li><a href=\"#" + escaped(s.headingName) + "\">" + escaped(s.heading) + "</a></li>";
+    return out + "</ul></nav>\n";
+}
+
+// The line that a new version of the site has been installed in the
+// background: its text, then its last words as the button that reloads.
+std::string updateNotice()
+{
+    constexpr std::string_view line = strings::WebNewVersion;
+    constexpr std::string_view button = strings::WebNewVersionButton;
+    static_assert(line.ends_with(button));
+    return "<div class=\"update\" role=\"status\"><p id=\"Update\" hidden>" +
+           escaped(line.substr(0, line.size() - button.size())) +
+           "<button type=\"button\" id=\"UpdateReload\">" + escaped(button) +
+           "</button></p></div>\n";
 }
 
 // The stop icon of the message boxes: a white cross on a red disc.
@@ -331,10 +366,17 @@ std::string page(const std::vector<std::string>& moduleFiles)
             rowTops.push_back(c->top);
     std::sort(rowTops.begin(), rowTops.end());
 
-    std::string body;
+    // The window folds as one, by its caption: a fold control between its
+    // two sections would stand in the window's tab order.
+    std::string body = "<details class=\"frame window\" open>\n<summary><h1>" +
+                       escaped(design::Form1.caption) +
+                       "</h1></summary>\n<div class=\"sections\">\n";
     for (const Section& s : sections)
         body += sectionHtml(s, rowTops);
-    body += wireSectionHtml();
+    body += "</div>\n<div class=\"notice\"><p id=\"" + escaped(notice->name) + "\">" +
+            escaped(notice->text) + "</p></div>\n</details>\n";
+    for (const design::wire::Section& s : design::wire::sections)
+        body += builderSectionHtml(s);
 
     std::string out;
     out += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -355,10 +397,8 @@ std::string page(const std::vector<std::string>& moduleFiles)
     out += preloads(moduleFiles);
     out += "</head>\n<body>\n";
     out += fromDiskNotice();
-    out += "<header><h1>" + escaped(design::Form1.caption) + "</h1></header>\n";
+    out += "<header>\n" + updateNotice() + builderList() + "</header>\n";
     out += "<main>\n" + body + "</main>\n";
-    out += "<footer><p id=\"" + escaped(notice->name) + "\">" + escaped(notice->text) +
-           "</p></footer>\n";
     // Each new result is read out here, with its field's labels.
     out += "<div id=\"Announcement\" class=\"announcement\" role=\"status\" "
            "aria-live=\"polite\"></div>\n";

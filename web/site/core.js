@@ -40,16 +40,19 @@ export function loadCore() {
 }
 
 function door(module) {
-    const call = (name, ...texts) => callModule(module, name, texts);
-    const domainErrorMessage = call("spulen_domain_error");
+    const domainErrorMessage = withTexts(module, [], module._spulen_domain_error);
     return {
         programFileName,
-        separator: (localeDecimal) => call("spulen_separator", localeDecimal),
-        // The outcome of the named section's calculation: the result field's
-        // text, or the message of the error that ended it, or the domain
-        // error's message and then the result field's text.
+        separator: (localeDecimal) => withTexts(module, [localeDecimal], module._spulen_separator),
+        // The outcome of the named calculation: the result fields' texts
+        // (separated by TABs), or the message of the error that ended it, or
+        // the domain error's message and then the result field's text.
         calculate(name, texts, separator) {
-            const answer = call(`spulen_${name}`, ...texts, separator);
+            // Each text ends at its first NUL, as the module reads it.
+            const fields = texts.map((text) => text.split("\0", 1)[0] + "\0").join("");
+            const answer = withTexts(module, [name, fields, separator], (n, f, s) =>
+                module._spulen_calculate(n, f, texts.length, s),
+            );
             const text = answer.slice(1);
             switch (answer[0]) {
                 case "R":
@@ -59,14 +62,14 @@ function door(module) {
                 case "D":
                     return { domainError: domainErrorMessage, result: text };
             }
-            throw new Error(`spulen_${name} answered ${JSON.stringify(answer)}`);
+            throw new Error(`${name} answered ${JSON.stringify(answer)}`);
         },
     };
 }
 
 // A field may hold any text, however long: the texts go in through the
 // module's heap, and the answer is read before the next call replaces it.
-function callModule(module, name, texts) {
+function withTexts(module, texts, call) {
     const pointers = texts.map((text) => {
         const size = module.lengthBytesUTF8(text) + 1;
         const pointer = module._malloc(size);
@@ -74,7 +77,7 @@ function callModule(module, name, texts) {
         return pointer;
     });
     try {
-        return module.UTF8ToString(module[`_${name}`](...pointers));
+        return module.UTF8ToString(call(...pointers));
     } finally {
         pointers.forEach((pointer) => module._free(pointer));
     }

@@ -10,7 +10,11 @@ self.addEventListener("install", (event) => {
     event.waitUntil(
         caches
             .open(cacheName)
-            .then((cache) => cache.addAll(siteFiles))
+            // From the server, past the browser's own cache, which may still
+            // hold the files of the version before.
+            .then((cache) =>
+                cache.addAll(siteFiles.map((file) => new Request(file, { cache: "reload" }))),
+            )
             .then(() => self.skipWaiting()),
     );
 });
