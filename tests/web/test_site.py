@@ -81,7 +81,8 @@ class SingleFileTest(test_page.PageTest):
             return [document.getElementById("FromDisk"),
                     Array.from(document.querySelectorAll("[src], [href]"),
                                (e) => e.getAttribute("src") || e.getAttribute("href"))];""")
-        self.assertEqual(refs, [None, [ref for ref in refs[1] if ref.startswith("data:")]])
+        # Only addresses inside the file: data, or a place on the page.
+        self.assertEqual(refs, [None, [ref for ref in refs[1] if ref.startswith(("data:", "#"))]])
         # Everything the page loaded came from the file itself.
         loaded = self.driver.execute_script(
             "return performance.getEntriesByType('resource').map((e) => e.name)")
