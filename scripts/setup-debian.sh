@@ -10,7 +10,7 @@ set -euo pipefail
 # compiler and Qt Core for the host tools (the locale table of the
 # command-line tool for Node, the page generator), the core's Boost
 # headers, emscripten and Node with GoogleTest's source, the icons' SVG
-# converter, the zip; the page's tests in a real browser through Selenium,
+# converter and ImageMagick, the zip; the page's tests in a real browser through Selenium,
 # with the fonts the page falls back to.
 packages=(
     build-essential cmake ninja-build
@@ -19,7 +19,7 @@ packages=(
     # Boost.Multiprecision for the tests' references (header-only; both come
     # with libboost1.74-dev, which this brings).
     libboost-math-dev
-    emscripten nodejs googletest zip librsvg2-bin python3
+    emscripten nodejs googletest zip librsvg2-bin imagemagick python3
     chromium chromium-driver python3-selenium fonts-liberation2
 )
 # axe-core for the page's tests comes from npm, which some builds of Node.js
@@ -32,7 +32,7 @@ if [ "${1:-}" != web ]; then
         pkg-config libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev
         clang libclang-rt-14-dev
-        xvfb xauth x11-utils xdotool xclip imagemagick
+        xvfb xauth x11-utils xdotool xclip
         desktop-file-utils appstream dpkg-dev file lintian
         fonts-dejavu-core openbox
         # The benchmarks' scripts.
