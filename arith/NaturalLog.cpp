@@ -51,4 +51,38 @@ double naturalLog(double x, int exponent)
     return dk * ln2High - ((halfSquare - (s * (halfSquare + r) + dk * ln2Low)) - f);
 }
 
+double naturalLogOfRatio(double a, double b)
+{
+    // a/b = (x/y) 2^k with the significands x, y brought within a factor
+    // sqrt 2 of each other by a power of two, as naturalLog brings m; then
+    // x - y is exact (Sterbenz), and so is x + y as its rounded value and
+    // rest (Knuth's two-sum): s = (x - y) / (x + y) to half a unit, where
+    // the rounded quotient x/y would carry its rounding into the logarithm,
+    // and ln(x/y) = 2 atanh(s) = 2s + s R, R as above and small beside 2.
+    int ea;
+    int eb;
+    double x = std::frexp(a, &ea);
+    double y = std::frexp(b, &eb);
+    int k = ea - eb;
+    if (x >= y * (2 * sqrtHalf)) {
+        y *= 2;
+        ++k;
+    } else if (x * (2 * sqrtHalf) < y) {
+        x *= 2;
+        --k;
+    }
+    const double sum = x + y;
+    const double yy = sum - x;
+    const double rest = (x - (sum - yy)) + (y - yy);
+    double s = (x - y) / sum;
+    s -= s * (rest / sum);
+    const double z = s * s;
+    double r = atanhCoefficients[terms - 1];
+    for (int j = terms - 2; j >= 0; --j)
+        r = r * z + atanhCoefficients[j];
+    r *= z;
+    const double dk = k;
+    return (dk * ln2High + 2 * s) + (s * r + dk * ln2Low);
+}
+
 } // namespace arith

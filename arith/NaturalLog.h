@@ -11,4 +11,9 @@ namespace arith {
 // a ratio whose quotient would leave the double range.
 double naturalLog(double x, int exponent = 0);
 
+// ln(a / b) for finite a, b > 0, within two units in the last place of the
+// logarithm also where a and b lie close together, where ln of their rounded
+// quotient would keep only the digits that the quotient's rounding left.
+double naturalLogOfRatio(double a, double b);
+
 } // namespace arith

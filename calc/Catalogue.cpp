@@ -2,9 +2,11 @@
 
 #include "calc/Coil.h"
 #include "calc/Inverse.h"
+#include "calc/Multilayer.h"
 #include "calc/Nagaoka.h"
 #include "calc/Resonance.h"
 #include "calc/RoundWire.h"
+#include "calc/Toroid.h"
 
 #include <array>
 #include <charconv>
@@ -99,6 +101,14 @@ constexpr std::string_view inductanceFields[] = {"KAPAZITAET", "FREQUENZ"};
 constexpr std::string_view wireFields[] = {"DURCHMESSER", "DRAHT", "STEIGUNG", "WINDUNGEN"};
 constexpr std::string_view wireDesignFields[] = {"DURCHMESSER", "DRAHT", "STEIGUNG",
                                                  "INDUKTIVITAET"};
+constexpr std::string_view toroidFields[] = {"KERN", "DRAHT", "WINDUNGEN"};
+constexpr std::string_view toroidDesignFields[] = {"KERN", "DRAHT", "INDUKTIVITAET"};
+constexpr std::string_view measuredToroidFields[] = {"AUSSENDURCHMESSER", "INNENDURCHMESSER",
+                                                     "HOEHE", "PERMEABILITAET", "WINDUNGEN"};
+constexpr std::string_view multilayerFields[] = {"DURCHMESSER", "WICKELBREITE", "DRAHT", "STEIGUNG",
+                                                 "WINDUNGEN"};
+constexpr std::string_view multilayerDesignFields[] = {"DURCHMESSER", "WICKELBREITE", "DRAHT",
+                                                       "STEIGUNG", "INDUKTIVITAET"};
 
 constexpr std::array calculations{
     Calculation{"spule", coilFields,
@@ -147,6 +157,41 @@ constexpr std::array calculations{
                 "       getrennt folgen die Windungszahl, die Länge (mm), diese Induktivität\n"
                 "       und die Drahtlänge (mm).\n",
                 roundWireDesign},
+    Calculation{"ringkern", toroidFields,
+                "eine Spule auf einem Ringkern des Katalogs (siehe ringkerne), aus\n"
+                "       seinem Namen wie T50-2 oder FT240-43, in großen oder kleinen\n"
+                "       Buchstaben, dem blanken Drahtdurchmesser (mm) und der Anzahl\n"
+                "       Windungen. Durch Tabulatoren getrennt folgen Induktivität (µH,\n"
+                "       A_L mal Windungen zum Quadrat), Drahtlänge (mm) und die meisten\n"
+                "       Windungen, die in einer Lage innen Platz haben.\n",
+                toroidRun},
+    Calculation{"ringkern-entwurf", toroidDesignFields,
+                "die ganze Zahl Windungen, deren ringkern-Induktivität der\n"
+                "       gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
+                "       getrennt folgen die Windungszahl, diese Induktivität, die\n"
+                "       Drahtlänge (mm) und die meisten Windungen in einer Lage.\n",
+                toroidDesignRun},
+    Calculation{"ringkern-mass", measuredToroidFields,
+                "ein Ringkern mit rechteckigem Querschnitt aus Außen- und\n"
+                "       Innendurchmesser (mm), Höhe (mm), relativer Permeabilität und der\n"
+                "       Anzahl Windungen; ein Tabulator trennt Induktivität (µH) und\n"
+                "       A_L (nH/N²).\n",
+                measuredToroidRun},
+    Calculation{"mehrlagig", multilayerFields,
+                "eine mehrlagige Spule, Lage auf Lage gewickelt, aus dem Durchmesser\n"
+                "       des Wickelkörpers (mm), der Wickelbreite (mm), dem blanken\n"
+                "       Drahtdurchmesser (mm), der Steigung (mm, der isolierte Draht von\n"
+                "       Windung zu Windung und von Lage zu Lage) und der Anzahl Windungen.\n"
+                "       Durch Tabulatoren getrennt folgen Induktivität (µH), Anzahl Lagen,\n"
+                "       Außendurchmesser (mm), Drahtlänge (mm) und Widerstand (Ω, Kupfer\n"
+                "       bei 20 °C).\n",
+                multilayerRun},
+    Calculation{"mehrlagig-entwurf", multilayerDesignFields,
+                "die ganze Zahl Windungen, deren mehrlagig-Induktivität der\n"
+                "       gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
+                "       getrennt folgen die Windungszahl, diese Induktivität, die Anzahl\n"
+                "       Lagen, der Außendurchmesser (mm) und die Drahtlänge (mm).\n",
+                multilayerDesignRun},
 };
 
 static_assert([] {

@@ -4,6 +4,7 @@
 #include "calc/Nagaoka.h"
 #include "calc/NearestCount.h"
 #include "calc/Refuse.h"
+#include "calc/Wire.h"
 #include "errors/Exception.h"
 #include "numtext/IntegerEntry.h"
 #include "numtext/NarrowedRealEntry.h"
@@ -13,12 +14,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 namespace calc {
 namespace {
-
-constexpr double pi = std::numbers::pi;
 
 // Each constant rounded once from its exact value.
 // mu0 (D/2) in microhenry for D in millimetres: 4 pi 10^-7 H/m times
@@ -26,9 +24,6 @@ constexpr double pi = std::numbers::pi;
 constexpr double microhenryPerDiameter = 6.283185307179586e-4;
 // ln(2 pi) - 3/2, the limit of k_m for endless coils.
 constexpr double mutualLimit = 0.3378770664093455;
-// rho / (pi d^2 / 4) with rho = 1/58 ohm mm^2/m, the wire's length in
-// millimetres and d in millimetres: 4 / (58 1000 pi) = 1 / (14500 pi).
-constexpr double ohmsPerMillimetre = 2.19524059437097e-05;
 // 10^6 / (2 pi): kilohertz from microhenry and picofarad.
 constexpr double kilohertzPerRoot = 159154.94309189534;
 
@@ -92,30 +87,6 @@ double inductanceOf(const Winding& w, std::int64_t n)
     return std::ldexp(difference(sheet.value, sheet.exponent, correction, e), shrink);
 }
 
-// n sqrt((pi D)^2 + p^2): both legs brought next to 1 by one power of two,
-// so that neither square leaves the range (not std::hypot, whose last bit
-// differs between C libraries).
-double wireLengthOf(double diameter, double pitch, std::int64_t n)
-{
-    const double around = pi * diameter;
-    if (std::isinf(around))
-        return around;
-    int e;
-    std::frexp(std::max(around, pitch), &e);
-    const double x = std::ldexp(around, -e);
-    const double y = std::ldexp(pitch, -e);
-    return static_cast<double>(n) * std::ldexp(std::sqrt(x * x + y * y), e);
-}
-
-double resistanceOf(double wireLength, double wire)
-{
-    int a;
-    int b;
-    const double lm = std::frexp(wireLength, &a);
-    const double dm = std::frexp(wire, &b);
-    return std::ldexp(ohmsPerMillimetre * lm / (dm * dm), a - 2 * b);
-}
-
 // Medhurst's (D / 10 mm)(0.1126 x + 0.08 + 0.27 / sqrt(x)), x = l / D,
 // multiplied out: 0.01126 l + 0.008 D + 0.027 D sqrt(D) / sqrt(l). Each
 // term stays in range for any shape, where x itself may not.
@@ -164,8 +135,8 @@ RoundWireCoil roundWireCoil(double diameter, double wire, double pitch, std::int
         refuse(strings::TurnsBelowOne);
     const double length = finite(turns * pitch);
     const double inductance = finite(inductanceOf(w, turns));
-    const double wireLength = finite(wireLengthOf(diameter, pitch, turns));
-    const double resistance = finite(resistanceOf(wireLength, wire));
+    const double wireLength = finite(helixLength(diameter, pitch, turns));
+    const double resistance = finite(copperResistance(wireLength, wire));
     const double capacitance = finite(capacitanceOf(diameter, length));
     const double resonance = finite(resonanceOf(inductance, capacitance));
     return {inductance, length, wireLength, resistance, capacitance, resonance};
@@ -179,7 +150,7 @@ RoundWireDesign roundWireDesign(double diameter, double wire, double pitch, doub
     const Turns t = nearestCount([&w](std::int64_t n) { return inductanceOf(w, n); }, wanted);
     const double length = finite(t.count * pitch);
     const double inductance = finite(t.inductance);
-    const double wireLength = finite(wireLengthOf(diameter, pitch, t.count));
+    const double wireLength = finite(helixLength(diameter, pitch, t.count));
     return {t.count, length, inductance, wireLength};
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/Catalogue.h"
 #include "calc/Resonance.h"
+#include "calc/Toroid.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Output.h"
@@ -30,7 +31,8 @@ std::string usageText()
         }
         text += '\n';
     }
-    text += "  spulen-schwingkreis-cli stapel < DATEI\n"
+    text += "  spulen-schwingkreis-cli ringkerne\n"
+            "  spulen-schwingkreis-cli stapel < DATEI\n"
             "  spulen-schwingkreis-cli --help | --version\n"
             "\n";
     for (const calc::Calculation& c : calc::catalogue()) {
@@ -38,7 +40,10 @@ std::string usageText()
         text += ": ";
         text += c.description;
     }
-    text += "stapel: liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
+    text += "ringkerne: listet die Ringkerne des Katalogs, je Zeile einen, durch\n"
+            "       Tabulatoren getrennt: Name, Außendurchmesser, Innendurchmesser und\n"
+            "       Höhe (mm) und A_L (nH/N²).\n"
+            "stapel: liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
             "       und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
             "       das Ergebnis, bei einem Fehler eine leere Zeile.\n"
             "Das Dezimaltrennzeichen folgt der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG).\n";
@@ -64,6 +69,14 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
     }
     if (args.size() == 1 && args[0] == "stapel")
         return runBatch(in, out, err, separator);
+    if (args.size() == 1 && args[0] == "ringkerne") {
+        for (const calc::ToroidCore& core : calc::toroidCores()) {
+            calc::ResultLine line;
+            calc::toroidCoreLine(core, separator, line);
+            writeLine(out, line.view());
+        }
+        return exitOk;
+    }
 
     const calc::Calculation* calculation = args.empty() ? nullptr : calc::findCalculation(args[0]);
     if (!calculation || args.size() - 1 != calculation->fields.size()) {

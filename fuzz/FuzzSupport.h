@@ -2,6 +2,8 @@
 // reports with the input that caused it.
 #pragma once
 
+#include "calc/Catalogue.h"
+#include "errors/Exception.h"
 #include "numtext/DecimalSeparator.h"
 #include "tests/DisplayGrammar.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +79,46 @@ int textsOrRaw(const std::uint8_t* data, std::size_t size, std::size_t fieldCoun
     texts(fieldsOf({reinterpret_cast<const char*>(data + 1), size - 1}, fieldCount),
           pickSeparator(data[0] / 3), mode == 1);
     return 0;
+}
+
+// A catalogue calculation over the field texts: true with its result line
+// written, false where it ended with one of the errors a calculation names
+// (any other escapes to libFuzzer).
+inline bool calculated(decltype(calc::Calculation::run) run, const std::vector<std::string_view>& f,
+                       numtext::DecimalSeparator separator, calc::ResultLine& line)
+{
+    try {
+        run(f.data(), separator, line, [](std::string_view) {});
+    } catch (const EConvertError&) {
+        return false;
+    } catch (const EArgumentError&) {
+        return false;
+    } catch (const EOverflow&) {
+        return false;
+    }
+    return true;
+}
+
+// A result line of exactly as many TAB-separated texts as `counts` has
+// entries: a whole count of at least 1 where the entry is true, a display
+// text elsewhere.
+inline void checkResultLine(std::string_view line, numtext::DecimalSeparator separator,
+                            std::initializer_list<bool> counts)
+{
+    std::size_t left = counts.size();
+    for (bool count : counts) {
+        const std::size_t tab = line.find('\t');
+        FUZZ_CHECK((tab == std::string_view::npos) == (--left == 0));
+        const std::string_view text = line.substr(0, tab);
+        if (count) {
+            FUZZ_CHECK(!text.empty() && text.size() <= 19 && text[0] >= '1' && text[0] <= '9');
+            for (char c : text)
+                FUZZ_CHECK(c >= '0' && c <= '9');
+        } else {
+            FUZZ_CHECK(isDisplayText(text, separator.text()));
+        }
+        line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+    }
 }
 
 } // namespace fuzz

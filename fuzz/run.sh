@@ -10,7 +10,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_integer_entry fuzz_real_entry fuzz_real_display fuzz_calculations fuzz_batch
     fuzz_real_display_product fuzz_resonance_fma fuzz_nagaoka fuzz_round_wire fuzz_extended
-    fuzz_catalogue)
+    fuzz_catalogue fuzz_multilayer fuzz_toroid)
 "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPULEN_FUZZ=ON >/dev/null

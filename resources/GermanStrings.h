@@ -50,6 +50,25 @@ inline constexpr GermanString DiameterNotAboveWire{
 inline constexpr GermanString PitchBelowWire{
     0, "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"};
 
+// The toroids; the wire, the turns and the wanted inductance share the
+// texts above.
+inline constexpr GermanString UnknownToroid{0, "'%s' ist kein bekannter Ringkern"};
+inline constexpr GermanString WireTooThickForCore{0, "Der Draht ist zu dick für den Kern"};
+inline constexpr GermanString InnerDiameterNotPositive{
+    0, "Der Innendurchmesser muss größer als 0 sein"};
+inline constexpr GermanString OuterNotAboveInner{
+    0, "Der Außendurchmesser muss größer als der Innendurchmesser sein"};
+inline constexpr GermanString HeightNotPositive{0, "Die Höhe muss größer als 0 sein"};
+inline constexpr GermanString PermeabilityNotPositive{0,
+                                                      "Die Permeabilität muss größer als 0 sein"};
+// The multilayer coil; its diameter, wire, pitch, turns and wanted
+// inductance share the texts above.
+inline constexpr GermanString WidthBelowPitch{
+    0, "Die Wickelbreite muss mindestens eine Steigung sein"};
+// calc::multilayerPairLimit, in words.
+inline constexpr GermanString MultilayerTooLarge{
+    0, "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"};
+
 // The batch mode of the command-line tool.
 inline constexpr std::string_view BatchLinePrefix = "Zeile %s: ";
 inline constexpr GermanString BatchEmptyLine{0, "Die Zeile ist leer"};

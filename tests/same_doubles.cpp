@@ -1,6 +1,8 @@
 // The same doubles on every platform: thousands of coils through the
-// current sheet (nagaoka, windungen-nagaoka) and the coil of round wire
-// (drahtspule, drahtspule-entwurf), every result as the bits of its double,
+// current sheet (nagaoka, windungen-nagaoka), the coil of round wire
+// (drahtspule, drahtspule-entwurf), the toroids (ringkern, ringkern-entwurf,
+// ringkern-mass) and the multilayer coil (mehrlagig, mehrlagig-entwurf),
+// every result as the bits of its double,
 // held to the digests that x86-64 Linux gives (tests/SameDoublesTable.h).
 //
 //   spulen-same-doubles            exit status 0 when every block agrees
@@ -10,8 +12,10 @@
 // The program needs only the core and the C library: a platform joins by
 // building it and running it there (under Wine, qemu or Node).
 #include "arith/BitCast.h"
+#include "calc/Multilayer.h"
 #include "calc/Nagaoka.h"
 #include "calc/RoundWire.h"
+#include "calc/Toroid.h"
 #include "errors/Exception.h"
 
 #include <charconv>
@@ -121,11 +125,15 @@ private:
 
 struct Coil
 {
-    double diameter;
-    double length; // the wire for a coil of round wire
+    double diameter; // the former's of a multilayer coil, the outer of a toroid
+    double length;   // the wire for a coil of round wire, multilayer or toroid
     double pitch;
     std::int32_t turns;
     double wanted;
+    double width = 0; // the multilayer coil's; a toroid's inner diameter
+    double height = 0;
+    double permeability = 0;
+    int core = 0; // of the toroid catalogue
 };
 
 std::vector<Coil> currentSheets()
@@ -220,6 +228,121 @@ std::string roundWireLine(const Coil& c)
     return line.text();
 }
 
+std::vector<Coil> toroids()
+{
+    Bits b(28);
+    std::vector<Coil> coils;
+    const auto cores = calc::toroidCores();
+    while (coils.size() < 1000) {
+        Coil c{};
+        c.core = b.between(0, static_cast<int>(cores.size()) - 1);
+        const double inner = cores[static_cast<std::size_t>(c.core)].innerDiameter;
+        // Wires from half the inner diameter (and a little beyond, refused)
+        // to 2^-40 of it.
+        const double thinner = coils.size() % 50 == 0 ? 1.0 + 0x1p-52 : b.scaled(-1);
+        c.length = inner * std::ldexp(thinner, -b.between(0, 40));
+        c.turns = b.turns();
+        c.wanted = b.scaled(b.between(-20, 70));
+        // A core of any rectangular section, its diameters as close as
+        // 2^-40 and as far as 2^40 apart.
+        c.width = b.scaled(b.between(-30, 30));
+        const double wider = 1 + b.scaled(-b.between(1, 40));
+        c.diameter = c.width * std::ldexp(wider, b.between(0, 40));
+        c.height = b.scaled(b.between(-30, 30));
+        c.permeability = b.scaled(b.between(-5, 15));
+        if (coils.size() % 100 == 1) { // the turns of a layer beyond the counts, L beyond the range
+            c.length = b.scaled(-1000);
+            c.height = b.scaled(1000);
+        }
+        coils.push_back(c);
+    }
+    return coils;
+}
+
+std::vector<Coil> multilayers()
+{
+    Bits b(29);
+    std::vector<Coil> coils = {{20, 0.5, 0.55, 300, 2264, 10}};
+    while (coils.size() < 600) {
+        Coil c{};
+        c.diameter = b.scaled(b.between(-20, 20));
+        const double thinner = 1 + b.scaled(-1) * 0.9;
+        c.length = c.diameter * std::ldexp(thinner, -b.between(-2, 12));
+        if (coils.size() % 20 == 0) // the wire's own pair by its logarithm
+            c.length = std::ldexp(c.length, -b.between(30, 60));
+        const double spacing = b.scaled(b.between(0, 3));
+        c.pitch = coils.size() % 3 == 0 ? c.length : c.length * spacing;
+        c.width = c.pitch * b.scaled(b.between(0, 14));
+        const calc::MultilayerWinding w =
+            calc::multilayerWinding(c.diameter, c.width, c.length, c.pitch);
+        // Sums of up to 2^15 mutual inductances each.
+        std::int32_t n = b.turns();
+        while (calc::multilayerPairCount(w, n) > 32768)
+            n /= 2;
+        c.turns = coils.size() % 50 == 1 ? 2147483647 : n; // beyond the pair limit
+        // Inductances near that of the coil itself, whose turns the design
+        // finds among as many.
+        c.wanted = std::ldexp(c.diameter * 1e-3 * n, b.between(-2, 6));
+        coils.push_back(c);
+    }
+    return coils;
+}
+
+std::string toroidLine(const Coil& c)
+{
+    const calc::ToroidCore& core = calc::toroidCores()[static_cast<std::size_t>(c.core)];
+    Line line;
+    line.word(core.name);
+    line.bits(c.length);
+    line.count(c.turns);
+    line.bits(c.wanted);
+    line.outcome([&] {
+        const calc::ToroidWinding w = calc::toroidWinding(core, c.length, c.turns);
+        line.bits(w.inductance);
+        line.bits(w.wireLength);
+        line.count(w.mostTurns);
+    });
+    line.outcome([&] {
+        const calc::ToroidDesign d = calc::toroidDesign(core, c.length, c.wanted);
+        line.count(d.turns);
+        line.bits(d.winding.inductance);
+    });
+    for (double x : {c.diameter, c.width, c.height, c.permeability})
+        line.bits(x);
+    line.outcome([&] {
+        const calc::MeasuredToroid t =
+            calc::measuredToroid(c.diameter, c.width, c.height, c.permeability, c.turns);
+        line.bits(t.inductance);
+        line.bits(t.inductanceFactor);
+    });
+    return line.text();
+}
+
+std::string multilayerLine(const Coil& c)
+{
+    Line line;
+    for (double x : {c.diameter, c.width, c.length, c.pitch})
+        line.bits(x);
+    line.count(c.turns);
+    line.bits(c.wanted);
+    const calc::MultilayerWinding w =
+        calc::multilayerWinding(c.diameter, c.width, c.length, c.pitch);
+    const auto figures = [&line](const calc::MultilayerCoil& coil) {
+        line.bits(coil.inductance);
+        line.count(coil.layers);
+        line.bits(coil.outerDiameter);
+        line.bits(coil.wireLength);
+        line.bits(coil.resistance);
+    };
+    line.outcome([&] { figures(calc::multilayerCoil(w, c.turns)); });
+    line.outcome([&] {
+        const calc::MultilayerDesign d = calc::multilayerDesign(w, c.wanted);
+        line.count(d.turns);
+        figures(d.coil);
+    });
+    return line.text();
+}
+
 // FNV-1a, 64 bits, over the lines of a block.
 std::uint64_t fnv(std::uint64_t h, std::string_view text)
 {
@@ -249,7 +372,9 @@ int main(int argc, char** argv)
         std::vector<Coil> coils;
         std::string (*line)(const Coil&);
     } kinds[] = {{"nagaoka", currentSheets(), currentSheetLine},
-                 {"drahtspule", roundWires(), roundWireLine}};
+                 {"drahtspule", roundWires(), roundWireLine},
+                 {"ringkern", toroids(), toroidLine},
+                 {"mehrlagig", multilayers(), multilayerLine}};
     std::vector<Digest> got;
     for (const auto& k : kinds) {
         for (std::size_t first = 0; first < k.coils.size(); first += blockSize) {

@@ -222,6 +222,38 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein.\n"},
         CliCase{"de_DE.UTF-8", {"drahtspule", "16", "0,5", "0,5"}, 2, "", ""},
+        CliCase{"de_DE.UTF-8", {"ringkern", "t50-2", "0,5", "21"}, 0, "2,1609\t349,7718\t45\n", ""},
+        CliCase{"en_US.UTF-8",
+                {"ringkern-entwurf", "T50-2", "0.5", "2.2"},
+                0,
+                "21\t2.1609\t349.7718\t45\n",
+                ""},
+        CliCase{"de_DE.UTF-8",
+                {"ringkern", "T50-4", "0,5", "21"},
+                1,
+                "",
+                "'T50-4' ist kein bekannter Ringkern.\n"},
+        CliCase{"de_DE.UTF-8",
+                {"ringkern-mass", "12,7", "7,6962", "4,826", "10", "21"},
+                0,
+                "2,1319917122928\t4,83444832719456\n",
+                ""},
+        CliCase{"de_DE.UTF-8",
+                {"mehrlagig", "20", "10", "0,5", "0,55", "300"},
+                0,
+                "2264,05605159737\t17\t38,7\t27496,3596164336\t2,4144449930967\n",
+                ""},
+        CliCase{"de_DE.UTF-8",
+                {"mehrlagig-entwurf", "20", "10", "0,5", "0,55", "2264"},
+                0,
+                "300\t2264,05605159737\t17\t38,7\t27496,3596164336\n",
+                ""},
+        CliCase{"de_DE.UTF-8",
+                {"mehrlagig", "20", "0,4", "0,5", "0,55", "300"},
+                1,
+                "",
+                "Die Wickelbreite muss mindestens eine Steigung sein.\n"},
+        CliCase{"de_DE.UTF-8", {"ringkerne", "T50-2"}, 2, "", ""},
         CliCase{"de_DE.UTF-8", {"schwingkreis", "-1", "1"}, 3, "0\n", "sqrt: DOMAIN error\n"},
         CliCase{"de_DE.UTF-8", {"--version"}, 0, "1.0.0.0\n", ""},
         CliCase{"de_DE.UTF-8", {"schwingkreis", "-1"}, 2, "", ""},
@@ -234,21 +266,42 @@ TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
     const Result help = runCli({"--help"}, "de_DE.UTF-8");
     EXPECT_EQ(misuse.status, 2);
     EXPECT_EQ(help.status, 0);
-    for (const char* line : {"spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN",
-                             "spulen-schwingkreis-cli windungen DURCHMESSER LAENGE INDUKTIVITAET",
-                             "spulen-schwingkreis-cli kapazitaet INDUKTIVITAET FREQUENZ",
-                             "spulen-schwingkreis-cli induktivitaet KAPAZITAET FREQUENZ",
-                             "spulen-schwingkreis-cli nagaoka DURCHMESSER LAENGE WINDUNGEN",
-                             "spulen-schwingkreis-cli windungen-nagaoka DURCHMESSER LAENGE "
-                             "INDUKTIVITAET",
-                             "spulen-schwingkreis-cli drahtspule DURCHMESSER DRAHT STEIGUNG "
-                             "WINDUNGEN",
-                             "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
-                             "STEIGUNG INDUKTIVITAET",
-                             "spulen-schwingkreis-cli stapel < DATEI"})
+    for (const char* line :
+         {"spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN",
+          "spulen-schwingkreis-cli windungen DURCHMESSER LAENGE INDUKTIVITAET",
+          "spulen-schwingkreis-cli kapazitaet INDUKTIVITAET FREQUENZ",
+          "spulen-schwingkreis-cli induktivitaet KAPAZITAET FREQUENZ",
+          "spulen-schwingkreis-cli nagaoka DURCHMESSER LAENGE WINDUNGEN",
+          "spulen-schwingkreis-cli windungen-nagaoka DURCHMESSER LAENGE "
+          "INDUKTIVITAET",
+          "spulen-schwingkreis-cli drahtspule DURCHMESSER DRAHT STEIGUNG "
+          "WINDUNGEN",
+          "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
+          "STEIGUNG INDUKTIVITAET",
+          "spulen-schwingkreis-cli ringkern KERN DRAHT WINDUNGEN",
+          "spulen-schwingkreis-cli ringkern-mass AUSSENDURCHMESSER "
+          "INNENDURCHMESSER HOEHE PERMEABILITAET WINDUNGEN",
+          "spulen-schwingkreis-cli mehrlagig-entwurf DURCHMESSER WICKELBREITE "
+          "DRAHT STEIGUNG INDUKTIVITAET",
+          "spulen-schwingkreis-cli ringkerne\n", "spulen-schwingkreis-cli stapel < DATEI"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(misuse.err, help.out);
     EXPECT_EQ(help.err, "");
+}
+
+// The catalogue of toroid cores, one a line, in the locale's numbers.
+TEST(Cli, ListsTheToroidCores)
+{
+    const Result r = runCli({"ringkerne"}, "de_DE.UTF-8");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 43);
+    EXPECT_EQ(r.out.rfind("T37-1\t9,525\t5,207\t3,2512\t8\nT37-2\t", 0), 0u);
+    EXPECT_NE(r.out.find("\nT50-2\t12,7\t7,6962\t4,826\t4,9\n"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.size() - 31), "\nFT240-61\t60,96\t35,56\t12,7\t173\n");
+    EXPECT_NE(
+        runCli({"ringkerne"}, "en_US.UTF-8").out.find("\nFT37-61\t9.525\t4.7498\t3.175\t55.3\n"),
+        std::string::npos);
 }
 
 TEST(Cli, WritesUtf8WhateverTheLocale)

@@ -4,6 +4,7 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -93,4 +94,47 @@ TEST(NaturalLog, WithinOneUnitInTheLastPlace)
     std::printf("largest error %.3f units in the last place over %zu values; %d differ from the "
                 "C library's log\n",
                 worst, inputs.size(), otherThanLibrary);
+}
+
+// ln(a/b) of doubles a and b within two units in the last place, where their
+// quotient's own rounding would leave only the digits of a - b: pairs a
+// unit apart, a few units, 10^-6 apart, at the factor sqrt 2 where the two
+// ways meet, and ratios beyond the double range.
+TEST(NaturalLogOfRatio, WithinTwoUnitsInTheLastPlace)
+{
+    std::mt19937_64 rng(27);
+    double worst = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double b = std::ldexp(1 + static_cast<double>(rng() >> 11) * 0x1p-53,
+                                    static_cast<int>(rng() % 2000) - 1000);
+        double a;
+        switch (i % 4) {
+        case 0:
+            a = b;
+            for (int k = static_cast<int>(rng() % 8) + 1; k > 0; --k)
+                a = std::nextafter(a, i % 8 < 4 ? INFINITY : 0.0);
+            break;
+        case 1:
+            a = b * (1 + std::ldexp(static_cast<double>(rng() % 2001) - 1000, -30));
+            break;
+        case 2:
+            a = b * std::sqrt(2.0) * (1 + std::ldexp(static_cast<double>(rng() % 201) - 100, -52));
+            break;
+        default:
+            a = std::ldexp(1 + static_cast<double>(rng() >> 11) * 0x1p-53,
+                           static_cast<int>(rng() % 2000) - 1000);
+            break;
+        }
+        if (!std::isnormal(a) || a == b)
+            continue;
+        const High want = log(High(a) / High(b));
+        const double nearest = static_cast<double>(want);
+        const double ulp = std::nextafter(std::fabs(nearest), INFINITY) - std::fabs(nearest);
+        const double error =
+            static_cast<double>(abs(High(arith::naturalLogOfRatio(a, b)) - want) / ulp);
+        worst = std::max(worst, error);
+        ASSERT_LE(error, 2) << a << " " << b;
+    }
+    EXPECT_EQ(arith::naturalLogOfRatio(3, 3), 0.0);
+    std::printf("largest error of ln(a/b): %.3f units in the last place\n", worst);
 }
