@@ -571,7 +571,12 @@ struct SingleFile
 
 std::string singleFile(const SingleFile& parts)
 {
-    const std::vector<std::string> moduleFiles{fileName(parts.loader), fileName(parts.wasm)};
+    // The module's WebAssembly comes packed with gzip: as base64 it is then
+    // 60 % smaller.
+    if (!parts.wasm.ends_with(".gz"))
+        fail(parts.wasm + " is not the module packed with gzip");
+    const std::string wasm = fileName(parts.wasm.substr(0, parts.wasm.size() - 3));
+    const std::vector<std::string> moduleFiles{fileName(parts.loader), wasm};
     std::string html = page(moduleFiles);
     const std::string icon = "data:image/png;base64," + base64(read(parts.icon));
 
@@ -582,13 +587,16 @@ std::string singleFile(const SingleFile& parts)
     replaceAll(style, "\"" + std::string(iconFile) + "\"", "\"" + icon + "\"");
     replaceOnce(html, styleSheetLink, "<style>\n" + style + "</style>\n");
     replaceOnce(html, "\"" + std::string(iconFile) + "\"", "\"" + icon + "\"");
-    // The module compiled from the text as the site's head compiles it
-    // from the network.
+    // The module unpacked and compiled from the text as the site's head
+    // compiles it from the network. A browser without DecompressionStream
+    // is told that the module did not load, as one without WebAssembly.
     replaceOnce(html, earlyCompilation(moduleFiles),
-                "<script>if(self.WebAssembly){self.spulenCompilation=WebAssembly.compile("
-                "Uint8Array.from(atob(\"" +
+                "<script>if(self.WebAssembly&&self.DecompressionStream){self.spulenCompilation="
+                "WebAssembly.compileStreaming(new Response(new Blob([Uint8Array.from(atob(\"" +
                     base64(read(parts.wasm)) +
-                    "\"),c=>c.charCodeAt(0)));spulenCompilation.catch(()=>{})}</script>\n");
+                    "\"),c=>c.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream("
+                    "\"gzip\")),{headers:{\"Content-Type\":\"application/wasm\"}}));"
+                    "spulenCompilation.catch(()=>{})}</script>\n");
     replaceOnce(html, std::string(pageScript) + preloads(moduleFiles), "");
     // The page's scripts at the end of the body, where a classic script
     // finds the elements that a deferred module script would find; its
