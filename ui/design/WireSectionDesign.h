@@ -1,7 +1,7 @@
 // The page's third section, the coil of round wire: a calculation of the
-// command-line tool that the window does not have, so its controls live here
-// and not in the window's table, which the Qt and Win32 layers build from.
-// Only the page generator reads this table.
+// command-line tool that the window does not have, so its controls have a
+// table of their own beside the window's (Form1Design.h), which the Qt and
+// Win32 layers build from. Only the page generator reads this one.
 //
 // One coil, two calculations: the mean diameter, the wire and the pitch are
 // shared; the turns go into the coil's figures, the wanted inductance into
