@@ -18,9 +18,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace calc {
 namespace {
+
+constexpr double pi = std::numbers::pi;
 
 // Each constant rounded once from its exact value.
 // mu0 (D/2) in microhenry for D in millimetres: 4 pi 10^-7 H/m times

@@ -24,6 +24,27 @@ if(TARGET spulen-schwingkreis)
             RENAME ${SPULEN_APP_ID}.png)
 endif()
 
+# The page as one file from the web build (scripts/test.sh builds that
+# first and names it here), which holds the calculations that the window has
+# not, and a menu entry that opens it in the user's browser.
+set(SPULEN_WEB_BUILD_DIR "" CACHE PATH "The web build whose page as one file the packages carry")
+if(SPULEN_WEB_BUILD_DIR AND TARGET spulen-schwingkreis)
+    install(FILES ${SPULEN_WEB_BUILD_DIR}/spulen-schwingkreis.html
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/spulen-schwingkreis)
+    # The entry names the page by its installed path, which is known only
+    # when installing: CPack installs under /usr whatever the build's prefix.
+    set(page ${CMAKE_INSTALL_DATADIR}/spulen-schwingkreis/spulen-schwingkreis.html)
+    set(entry ${SPULEN_APP_ID}.Browser.desktop)
+    set(SPULEN_PAGE_PATH ${CMAKE_INSTALL_PREFIX}/${page})
+    configure_file(${res}/${entry}.in ${CMAKE_CURRENT_BINARY_DIR}/${entry} @ONLY)
+    install(CODE "set(SPULEN_PAGE_PATH \"\${CMAKE_INSTALL_PREFIX}/${page}\")
+                  configure_file(${res}/${entry}.in ${CMAKE_CURRENT_BINARY_DIR}/${entry} @ONLY)")
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS xdg-utils)
+elseif(TARGET spulen-schwingkreis)
+    message(STATUS "No SPULEN_WEB_BUILD_DIR: the package goes without the page")
+endif()
+
 # The contact on the package, in its copyright file and in its changelog.
 set(SPULEN_MAINTAINER "Seed 704ef98f maintainers <maintainers@users.noreply.c-seed-704ef98f.example>")
 

@@ -1,7 +1,8 @@
 # Compiling for WebAssembly with Debian's emscripten. Every program of this
-# build is a Node.js program (the tests, the command-line tool, the page's
-# design generator), except the page's module, which names its own settings
-# (web/module).
+# build is a Node.js program (the tests, the command-line tool), except the
+# page's module, which names its own settings (web/module); the programs that
+# the build runs on the build machine are its host tools
+# (cmake/HostTools.cmake).
 # The processor is WebAssembly's own (emscripten would call it x86).
 set(EMSCRIPTEN_SYSTEM_PROCESSOR wasm32)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)

@@ -93,9 +93,17 @@ inline constexpr GermanString WindowNotCreated{0, "Das Fenster kann nicht angele
 
 // The web page, when the browser cannot load its calculating module.
 inline constexpr GermanString WebCoreNotLoaded{0, "Das Rechenwerk der Seite ließ sich nicht laden"};
+// The site's index.html opened from the disk, where the browser loads none
+// of its scripts; the single file lies beside the site's folder, in the
+// web build as in its zip.
+inline constexpr std::string_view WebFromDisk =
+    "Vom Datenträger geöffnet rechnet diese Seite nicht: Ihr Rechenwerk lädt der Browser nur von "
+    "einem Webserver. Ohne Webserver rechnet die Datei spulen-schwingkreis.html, die neben dem "
+    "Ordner „site“ liegt; diesen Ordner stattdessen über einen Webserver öffnen geht ebenso "
+    "(siehe LIESMICH.txt).";
 
 // The web page's builder's sections (their design table is
-// web/page/WireSectionDesign.h). The coil of round wire:
+// ui/design/WireSectionDesign.h). The coil of round wire:
 inline constexpr std::string_view WireHeading = "Spule aus Draht";
 inline constexpr std::string_view WireDiameter = "mittlerer Durchmesser";
 inline constexpr std::string_view WireThickness = "Drahtdurchmesser blank";

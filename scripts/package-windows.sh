@@ -3,16 +3,21 @@
 #   spulen-schwingkreis-VERSION-win64.zip   for 64-bit Windows
 #   spulen-schwingkreis-VERSION-win32.zip   for 32-bit Windows
 #   spulen-schwingkreis-VERSION-setup.exe   the installer, for either
-# all written into the 64-bit build's folder. Two runs on the same commit give
+# all written into the 64-bit build's folder, each with the page as one file
+# from the web build (spulen-schwingkreis.html), which holds the calculations
+# that the window has not. Two runs on the same commit give
 # the same bytes: every time stamp is the last commit's (SOURCE_DATE_EPOCH),
 # files go in in a fixed order with fixed modes.
-# Usage: package-windows.sh [BUILD64 [BUILD32]]
-#   defaults build-windows/ and build-windows-i686/ (or
-#   $SPULEN_WINDOWS_BUILD_DIR and $SPULEN_WINDOWS32_BUILD_DIR)
+# Usage: package-windows.sh [BUILD64 [BUILD32 [BUILD-WEB]]]
+#   defaults build-windows/, build-windows-i686/ and build-web/ (or
+#   $SPULEN_WINDOWS_BUILD_DIR, $SPULEN_WINDOWS32_BUILD_DIR and
+#   $SPULEN_WEB_BUILD_DIR)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build64="$(cd "${1:-${SPULEN_WINDOWS_BUILD_DIR:-$root/build-windows}}" && pwd)"
 build32="$(cd "${2:-${SPULEN_WINDOWS32_BUILD_DIR:-$root/build-windows-i686}}" && pwd)"
+page="${3:-${SPULEN_WEB_BUILD_DIR:-$root/build-web}}/spulen-schwingkreis.html"
+[ -f "$page" ] || { echo "missing: $page (scripts/build-web.sh writes it)" >&2; exit 1; }
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct 2>/dev/null)"; then
@@ -29,7 +34,7 @@ umask 022
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build64/CMakeCache.txt")
 programs=(spulen-schwingkreis.exe spulen-schwingkreis-cli.exe)
-docs=(LICENSE.txt LIESMICH.txt)
+docs=(LICENSE.txt LIESMICH.txt spulen-schwingkreis.html)
 stage="$build64/packages"
 rm -rf "$stage"
 mkdir -p "$stage/docs"
@@ -37,6 +42,7 @@ mkdir -p "$stage/docs"
 # Texts for Notepad: Windows line ends.
 sed 's/$/\r/' "$root/LICENSE" >"$stage/docs/LICENSE.txt"
 sed 's/$/\r/' "$root/resources/windows/LIESMICH.txt" >"$stage/docs/LIESMICH.txt"
+cp "$page" "$stage/docs/spulen-schwingkreis.html"
 
 # stage_programs BUILD ARCH STRIP: the stripped programs of one build in
 # $stage/ARCH. What users get carries no debug information.
@@ -81,6 +87,7 @@ installer() {
     makensis -V2 -INPUTCHARSET UTF8 "$@" \
         -DVERSION="$version" \
         -DSTAGE64="$stage/win64" -DSTAGE32="$stage/win32" -DDOCS="$stage/docs" \
+        -DPAGE="$stage/docs/spulen-schwingkreis.html" \
         -DICON="$root/resources/MAINICON.ico" -DOUTFILE="$outfile" \
         "$root/resources/windows/installer.nsi"
 }

@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" = --web ]; then
     web="${SPULEN_WEB_BUILD_DIR:-$root/build-web}"
     SPULEN_WEB_BUILD_DIR="$web" "$root/scripts/build-web.sh"
-    exec python3 "$root/web/page/serve.py" "$web/site" "${2:-8000}"
+    exec python3 "$root/tests/web/serve.py" "$web/site" "${2:-8000}"
 fi
 build="${SPULEN_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"

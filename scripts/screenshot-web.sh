@@ -7,42 +7,4 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 web="${SPULEN_WEB_BUILD_DIR:-$root/build-web}"
 SPULEN_WEB_BUILD_DIR="$web" "$root/scripts/build-web.sh"
-SPULEN_WEB_SITE="$web/site" /usr/bin/python3 - "$root/docs" <<'PY'
-import base64, os, sys
-sys.path.insert(0, os.path.join(os.path.dirname(sys.argv[1]), "tests", "web"))
-import browser
-
-def picture(b, path, width, height, scale, mobile):
-    # The whole page, however long, at the given width.
-    d = b.driver
-    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                      {"width": width, "height": height, "deviceScaleFactor": scale,
-                       "mobile": mobile})
-    full = d.execute_script("return document.documentElement.scrollHeight")
-    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                      {"width": width, "height": max(height, full), "deviceScaleFactor": scale,
-                       "mobile": mobile})
-    shot = d.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})
-    with open(path, "wb") as out:
-        out.write(base64.b64decode(shot["data"]))
-    print(path)
-
-server = browser.serve.serve(browser.site_folder())
-b = browser.Browser()
-try:
-    b.open(server.url)
-    # Every calculation of the page, by its button, each until its first
-    # result field is written.
-    for button, field in b.driver.execute_script(
-            "return Array.from(document.querySelectorAll('button[data-calculation]'),"
-            " (b) => [b.id, b.dataset.results.split(' ')[0]])"):
-        b.driver.find_element("id", button).click()
-        b.wait_until(f"return document.getElementById('{field}').value !== ''")
-    # The focus where the last click left it, as in the window's picture.
-    picture(b, os.path.join(sys.argv[1], "screenshot-web.png"), 1024, 560, 1, False)
-    b.open(server.url)
-    picture(b, os.path.join(sys.argv[1], "screenshot-web-phone.png"), 360, 640, 1, True)
-finally:
-    b.quit()
-    server.shutdown()
-PY
+SPULEN_WEB_SITE="$web/site" exec /usr/bin/python3 "$root/tests/web/screenshots.py" "$root/docs"

@@ -8,15 +8,16 @@ windows="${SPULEN_WINDOWS_BUILD_DIR:-$root/build-windows}"
 windows32="${SPULEN_WINDOWS32_BUILD_DIR:-$root/build-windows-i686}"
 aarch64="${SPULEN_AARCH64_BUILD_DIR:-$root/build-aarch64}"
 web="${SPULEN_WEB_BUILD_DIR:-$root/build-web}"
-# The web build first: its tests run under Node, and the Linux build's tests
-# run its command-line tool and drive its page.
+# The web build first: its tests run under Node and in the browser, the
+# Linux build's tests run its command-line tool, and every package carries
+# its page as one file.
 SPULEN_WEB_BUILD_DIR="$web" "$root/scripts/build-web.sh"
 builds=("$web")
 if spulen_runs_windows_build; then
     # The Windows builds first: their own tests run under Wine, and the Linux
     # build's window tests drive their window programs.
     SPULEN_WINDOWS_BUILD_DIR="$windows" SPULEN_WINDOWS32_BUILD_DIR="$windows32" \
-        "$root/scripts/build-windows.sh"
+        SPULEN_WEB_BUILD_DIR="$web" "$root/scripts/build-windows.sh"
     "$root/scripts/build.sh" -DSPULEN_WINDOWS_BUILD_DIR="$windows" \
         -DSPULEN_WINDOWS32_BUILD_DIR="$windows32" -DSPULEN_WEB_BUILD_DIR="$web"
     builds+=("$windows" "$windows32")
@@ -25,7 +26,7 @@ else
     "$root/scripts/build.sh" -DSPULEN_WEB_BUILD_DIR="$web"
 fi
 if spulen_cross_builds_aarch64; then
-    SPULEN_AARCH64_BUILD_DIR="$aarch64" "$root/scripts/build-aarch64.sh"
+    SPULEN_AARCH64_BUILD_DIR="$aarch64" SPULEN_WEB_BUILD_DIR="$web" "$root/scripts/build-aarch64.sh"
     builds+=("$aarch64")
 fi
 builds+=("$build")

@@ -30,6 +30,9 @@ build_packages() {
     local tree="$1" b
     git clone -q --shared --no-checkout "$source" "$tree" &&
         git -C "$tree" checkout -q --detach "$commit" || return 1
+    # The web build first: every package carries its page as one file.
+    SPULEN_WEB_BUILD_DIR="$tree/build-web" "$tree/scripts/build-web.sh" \
+        -DSPULEN_BUILD_TESTS=OFF >/dev/null || return 1
     for b in x86_64:build-windows i686:build-windows-i686; do
         cmake -S "$tree" -B "$tree/${b#*:}" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchain-mingw-w64-${b%%:*}.cmake" \
@@ -38,9 +41,10 @@ build_packages() {
                 --target spulen-schwingkreis spulen-schwingkreis-cli >/dev/null || return 1
     done
     "$tree/scripts/package-windows.sh" "$tree/build-windows" "$tree/build-windows-i686" \
-        >/dev/null || return 1
+        "$tree/build-web" >/dev/null || return 1
     cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DSPULEN_BUILD_TESTS=OFF -DSPULEN_BUILD_BENCH=OFF >/dev/null &&
+        -DSPULEN_BUILD_TESTS=OFF -DSPULEN_BUILD_BENCH=OFF \
+        -DSPULEN_WEB_BUILD_DIR="$tree/build-web" >/dev/null &&
         cmake --build "$tree/build" --parallel "$jobs" >/dev/null &&
         "$tree/scripts/package-debian.sh" "$tree/build" >/dev/null || return 1
     mkdir -p "$tree/out"
@@ -49,9 +53,7 @@ build_packages() {
         "$tree"/build-windows/spulen-schwingkreis-*-setup.exe \
         "$tree"/build/spulen-schwingkreis_*.deb "$tree/out/" || return 1
     if $with_web; then
-        SPULEN_WEB_BUILD_DIR="$tree/build-web" "$tree/scripts/build-web.sh" \
-            -DSPULEN_BUILD_TESTS=OFF >/dev/null &&
-            cp "$tree"/build-web/spulen-schwingkreis-*-web.zip "$tree/out/" || return 1
+        cp "$tree"/build-web/spulen-schwingkreis-*-web.zip "$tree/out/" || return 1
     fi
 }
 

@@ -130,7 +130,7 @@ struct Coil
     double length;   // the wire for a coil of round wire, multilayer or toroid
     double pitch;
     std::int32_t turns;
-    double wanted; // the frequency for its Q
+    double wanted;    // the frequency for its Q
     double width = 0; // the multilayer coil's; a toroid's inner diameter
     double height = 0;
     double permeability = 0;

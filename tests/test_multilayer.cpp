@@ -189,7 +189,7 @@ TEST(MultilayerCoil, OneLayerApproachesTheCurrentSheet)
         const double layer = calc::multilayerCoil(w, n).inductance;
         const calc::ScaledInductance s = calc::currentSheet(diameter, n * p, n);
         const double sheet = std::ldexp(s.value, s.exponent);
-        const double rosa = calc::roundWireCoil({diameter, p, p}, n).inductance;
+        const double rosa = calc::roundWireInductance({diameter, p, p}, n);
         const double shortfall = (sheet - layer) / sheet;
         EXPECT_NEAR(shortfall * n, 0.815, 0.02) << n;
         EXPECT_NEAR((sheet - layer) / (sheet - rosa), 1, 0.15 / n) << n;

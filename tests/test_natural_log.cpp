@@ -137,6 +137,8 @@ TEST(NaturalLogOfRatio, WithinTwoUnitsInTheLastPlace)
     }
     EXPECT_EQ(arith::naturalLogOfRatio(3, 3), 0.0);
     std::printf("largest error of ln(a/b): %.3f units in the last place\n", worst);
+}
+
 // ln(1 + u) within one unit in the last place from the smallest u, where
 // 1 + u rounds to 1, over the cancellation of 1 + u near -1, to the largest.
 TEST(NaturalLogOnePlus, WithinOneUnitInTheLastPlace)

@@ -5,6 +5,7 @@
 ;   STAGE64   a folder with the stripped 64-bit programs
 ;   STAGE32   a folder with the stripped 32-bit programs
 ;   DOCS      a folder with LICENSE.txt and LIESMICH.txt (Windows line ends)
+;   PAGE      the page as one file (spulen-schwingkreis.html)
 ;   ICON      the program icon
 ;   OUTFILE   the installer to write
 ; and may define TARGET, the stub: the shipped installer is a 32-bit program,
@@ -32,6 +33,9 @@ ManifestDPIAware true
 ; Windows' "Apps" list reads this key of the current user.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APPNAME}"
 !define SHORTCUT "$SMPROGRAMS\${APPNAME}.lnk"
+; The page holds the calculations that the window has not; the user's
+; browser opens it.
+!define PAGE_SHORTCUT "$SMPROGRAMS\${APPNAME} im Browser.lnk"
 
 Name "${APPNAME}"
 OutFile "${OUTFILE}"
@@ -81,9 +85,12 @@ Section
     SetOutPath "$INSTDIR"
     File "${DOCS}\LICENSE.txt"
     File "${DOCS}\LIESMICH.txt"
+    File "${PAGE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "${SHORTCUT}" "$INSTDIR\spulen-schwingkreis.exe" "" \
+        "$INSTDIR\spulen-schwingkreis.exe" 0
+    CreateShortcut "${PAGE_SHORTCUT}" "$INSTDIR\spulen-schwingkreis.html" "" \
         "$INSTDIR\spulen-schwingkreis.exe" 0
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APPNAME}"
@@ -122,8 +129,10 @@ Section "Uninstall"
     Delete "$INSTDIR\spulen-schwingkreis-cli.exe"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\LIESMICH.txt"
+    Delete "$INSTDIR\spulen-schwingkreis.html"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     Delete "${SHORTCUT}"
+    Delete "${PAGE_SHORTCUT}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

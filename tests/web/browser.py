@@ -15,8 +15,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "web", "page"))
-import serve  # noqa: E402  (the site's own server, beside its generator)
+import serve  # the site's own server, which scripts/run.sh --web runs too
 
 
 def site_folder():

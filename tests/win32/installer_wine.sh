@@ -68,6 +68,7 @@ home="$WINEPREFIX/drive_c/users/$user"
 dir="$home/AppData/Local/Programs/Spulen und Schwingkreis"
 windir='C:\users\'"$user"'\AppData\Local\Programs\Spulen und Schwingkreis'
 shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Spulen und Schwingkreis.lnk"
+page_shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Spulen und Schwingkreis im Browser.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Spulen und Schwingkreis'
 
 # Everything on drive C: outside Windows' own folder, to compare afterwards.
@@ -88,9 +89,9 @@ installed_files() { (cd "$dir" && ls -A); }
 
 check_installed() {
     local what="$1" exe want size
-    check "$what: exactly the programs, the texts and the uninstaller" \
+    check "$what: exactly the programs, the texts, the page and the uninstaller" \
         [ "$(installed_files | tr '\n' ' ')" = \
-          "LICENSE.txt LIESMICH.txt spulen-schwingkreis-cli.exe spulen-schwingkreis.exe uninstall.exe " ]
+          "LICENSE.txt LIESMICH.txt spulen-schwingkreis-cli.exe spulen-schwingkreis.exe spulen-schwingkreis.html uninstall.exe " ]
     for exe in spulen-schwingkreis.exe spulen-schwingkreis-cli.exe; do
         check "$what: $exe is the $arch program" cmp -s "$programs/$exe" "$dir/$exe"
         check "$what: $exe is for $machine" grep -q "$machine" <(file -b "$dir/$exe")
@@ -118,6 +119,9 @@ UninstallString REG_SZ \"$windir\\uninstall.exe\""
         [ $((estimated > size ? estimated - size : size - estimated)) -le 8 ]
     check "$what: the shortcut points at the installed window program" \
         grep -qF "$windir\\spulen-schwingkreis.exe" <(strings -el "$shortcut")
+    # A link to a document may keep its path in the ANSI code page only.
+    check "$what: the page's shortcut points at the installed page" \
+        grep -qF "$windir\\spulen-schwingkreis.html" <(strings -a "$page_shortcut")
 }
 
 # --- install, look, start ---

@@ -18,12 +18,14 @@
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/design/Form1Design.h"
-#include "web/page/WireSectionDesign.h"
+#include "ui/design/WireSectionDesign.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -329,6 +331,38 @@ constexpr std::string_view stopIcon =
     "<path d=\"M10.5 10.5l11 11m0-11l-11 11\" stroke=\"#fff\" stroke-width=\"3.4\" "
     "stroke-linecap=\"round\"/></svg>";
 
+// The head's references to the site's other files, each one text, which the
+// single file (below) replaces by what it refers to.
+constexpr std::string_view manifestLink = "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
+constexpr std::string_view iconFile = "MAINICON.png";
+constexpr std::string_view styleSheetLink = "<link rel=\"stylesheet\" href=\"page.css\">\n";
+constexpr std::string_view pageScript = "<script type=\"module\" src=\"page.js\"></script>\n"
+                                        "<link rel=\"modulepreload\" href=\"core.js\">\n";
+
+// The bar of the address and of an installed app's window, in the page's
+// own colours: its caption's Canvas, light and dark, as Chromium draws it.
+constexpr std::string_view lightThemeColour = "#ffffff";
+constexpr std::string_view darkThemeColour = "#121212";
+
+std::string themeColours()
+{
+    return "<meta name=\"theme-color\" media=\"(prefers-color-scheme: light)\" content=\"" +
+           std::string(lightThemeColour) +
+           "\">\n<meta name=\"theme-color\" media=\"(prefers-color-scheme: dark)\" content=\"" +
+           std::string(darkThemeColour) + "\">\n";
+}
+
+// Opened from the disk, a browser loads none of the site's module scripts:
+// the page then says how to open it, rather than showing buttons that do
+// nothing. A classic script right after the notice, which is hidden
+// elsewhere.
+std::string fromDiskNotice()
+{
+    return "<p id=\"FromDisk\" class=\"from-disk\" role=\"alert\" hidden>" +
+           escaped(strings::WebFromDisk) +
+           "</p>\n<script>if(location.protocol===\"file:\")FromDisk.hidden=false</script>\n";
+}
+
 // The module's files are fetched at once, beside the style sheet, rather
 // than one after the other as each script finds the next. The WebAssembly
 // file is not only fetched but compiled from its first byte on, by a script
@@ -386,17 +420,19 @@ std::string page(const std::vector<std::string>& moduleFiles)
     out += "<title>" + escaped(design::Form1.caption) + "</title>\n";
     out += "<meta name=\"description\" content=\"" + escaped(strings::FileDescription) + "\">\n";
     out += "<meta name=\"color-scheme\" content=\"light dark\">\n";
-    out += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
-    out += "<link rel=\"icon\" href=\"MAINICON.png\" type=\"image/png\" sizes=\"32x32\">\n";
+    out += themeColours();
+    out += manifestLink;
+    out += "<link rel=\"icon\" href=\"" + std::string(iconFile) +
+           "\" type=\"image/png\" sizes=\"32x32\">\n";
     out += earlyCompilation(moduleFiles);
-    out += "<link rel=\"stylesheet\" href=\"page.css\">\n";
+    out += styleSheetLink;
     // The design's fonts; the style sheet falls back from them.
     out += "<style>:root{--window-font:" + jsonString(design::windowFontFace) +
            ";--heading-font:" + jsonString(design::headingFontFace) + "}</style>\n";
-    out += "<script type=\"module\" src=\"page.js\"></script>\n";
-    out += "<link rel=\"modulepreload\" href=\"core.js\">\n";
+    out += pageScript;
     out += preloads(moduleFiles);
     out += "</head>\n<body>\n";
+    out += fromDiskNotice();
     out += "<header>\n" + updateNotice() + builderList() + "</header>\n";
     out += "<main>\n" + body + "</main>\n";
     // Each new result is read out here, with its field's labels.
@@ -429,12 +465,17 @@ std::string manifest()
     out += "  \"scope\": \"./\",\n";
     out += "  \"display\": \"standalone\",\n";
     out += "  \"background_color\": \"#f0f0f0\",\n";
-    out += "  \"theme_color\": \"#f0f0f0\",\n";
+    out += "  \"theme_color\": \"" + std::string(lightThemeColour) + "\",\n";
     out += "  \"icons\": [\n";
     out += "    {\"src\": \"MAINICON.png\", \"sizes\": \"32x32\", \"type\": \"image/png\"},\n";
     out +=
         "    {\"src\": \"MAINICON-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n";
-    out += "    {\"src\": \"MAINICON-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n";
+    out +=
+        "    {\"src\": \"MAINICON-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"},\n";
+    // The same picture inside the middle of a larger white field, which
+    // a launcher may cut to a circle or a rounded square.
+    out += "    {\"src\": \"MAINICON-maskable.png\", \"sizes\": \"512x512\", \"type\": "
+           "\"image/png\", \"purpose\": \"maskable\"}\n";
     out += "  ]\n}\n";
     return out;
 }
@@ -461,23 +502,174 @@ bool write(const std::string& path, const std::string& text)
     return static_cast<bool>(out.flush());
 }
 
+[[noreturn]] void fail(const std::string& message)
+{
+    std::cerr << "page generator: " << message << '\n';
+    std::exit(1);
+}
+
+std::string read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof())
+        fail("cannot read " + path);
+    return text;
+}
+
+std::string fileName(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// The single file: the page with its style sheet, its scripts, its module
+// and its icon inside, which a browser opens from the disk, with no server
+// and no network. What the site's head refers to is put in its place; each
+// reference must be there exactly once, so that a page changed elsewhere
+// stops this build rather than a file that half works.
+
+std::string base64(std::string_view bytes)
+{
+    constexpr std::string_view digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        unsigned word = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            word = word << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? digits[word >> (18 - 6 * k) & 63] : '=';
+    }
+    return out;
+}
+
+void replaceOnce(std::string& text, std::string_view what, std::string_view with)
+{
+    const std::size_t at = text.find(what);
+    if (at == std::string::npos || text.find(what, at + 1) != std::string::npos)
+        fail("the page holds " + std::string(what) + " not exactly once");
+    text.replace(at, what.size(), with);
+}
+
+void replaceAll(std::string& text, std::string_view what, std::string_view with)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+// A text inside <script> or <style> ends at the first "</" of its tag.
+void checkEmbeddable(const std::string& text, std::string_view tag, const std::string& path)
+{
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.find("</" + std::string(tag)) != std::string::npos ||
+        lower.find("<!--") != std::string::npos)
+        fail(path + " cannot stand inside <" + std::string(tag) + ">");
+}
+
+// A module of the page as part of one classic script: its imports go (what
+// it imports is then defined before it in the same script), and so does
+// the word export. Any other use of a module's syntax stops the build.
+std::string asClassicScript(const std::string& module, const std::string& path)
+{
+    std::string out;
+    bool inImport = false;
+    std::size_t start = 0;
+    while (start < module.size()) {
+        std::size_t end = module.find('\n', start);
+        end = end == std::string::npos ? module.size() : end + 1;
+        std::string_view line(module.data() + start, end - start);
+        start = end;
+        if (inImport || line.starts_with("import ") || line.starts_with("import{")) {
+            const std::size_t last = line.find_last_not_of(" \r\n");
+            inImport = last == std::string_view::npos || line[last] != ';';
+            continue;
+        }
+        if (line.starts_with("export "))
+            line.remove_prefix(7);
+        out += line;
+    }
+    if (out.find("import.meta") != std::string::npos || out.find("import(") != std::string::npos ||
+        out.find("\nexport ") != std::string::npos)
+        fail(path + " uses a module's syntax that a classic script has not");
+    checkEmbeddable(out, "script", path);
+    return out;
+}
+
+struct SingleFile
+{
+    std::string style, icon, loader, wasm;
+    std::vector<std::string> scripts;
+};
+
+std::string singleFile(const SingleFile& parts)
+{
+    // The module's WebAssembly comes packed with gzip: as base64 it is then
+    // 60 % smaller.
+    if (!parts.wasm.ends_with(".gz"))
+        fail(parts.wasm + " is not the module packed with gzip");
+    const std::string wasm = fileName(parts.wasm.substr(0, parts.wasm.size() - 3));
+    const std::vector<std::string> moduleFiles{fileName(parts.loader), wasm};
+    std::string html = page(moduleFiles);
+    const std::string icon = "data:image/png;base64," + base64(read(parts.icon));
+
+    replaceOnce(html, manifestLink, "");
+    replaceOnce(html, fromDiskNotice(), "");
+    std::string style = read(parts.style);
+    checkEmbeddable(style, "style", parts.style);
+    replaceAll(style, "\"" + std::string(iconFile) + "\"", "\"" + icon + "\"");
+    replaceOnce(html, styleSheetLink, "<style>\n" + style + "</style>\n");
+    replaceOnce(html, "\"" + std::string(iconFile) + "\"", "\"" + icon + "\"");
+    // The module unpacked and compiled from the text as the site's head
+    // compiles it from the network. A browser without DecompressionStream
+    // is told that the module did not load, as one without WebAssembly.
+    replaceOnce(html, earlyCompilation(moduleFiles),
+                "<script>if(self.WebAssembly&&self.DecompressionStream){self.spulenCompilation="
+                "WebAssembly.compileStreaming(new Response(new Blob([Uint8Array.from(atob(\"" +
+                    base64(read(parts.wasm)) +
+                    "\"),c=>c.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream("
+                    "\"gzip\")),{headers:{\"Content-Type\":\"application/wasm\"}}));"
+                    "spulenCompilation.catch(()=>{})}</script>\n");
+    replaceOnce(html, std::string(pageScript) + preloads(moduleFiles), "");
+    // The page's scripts at the end of the body, where a classic script
+    // finds the elements that a deferred module script would find; its
+    // loader first, which defines the module's factory.
+    const std::string loader = read(parts.loader);
+    checkEmbeddable(loader, "script", parts.loader);
+    std::string scripts =
+        "<script>\n" + loader + "</script>\n<script>\n(async () => {\n\"use strict\";\n";
+    for (const std::string& path : parts.scripts)
+        scripts += asClassicScript(read(path), path);
+    scripts += "})();\n</script>\n";
+    replaceOnce(html, "</body>", scripts + "</body>");
+    return html;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::cerr << "usage: page-generator SITE-FOLDER [MODULE-FILE...]\n";
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 7 && args[0] == "--single-file") {
+        const SingleFile parts{args[2], args[3], args[4], args[5], {args.begin() + 6, args.end()}};
+        if (!write(args[1], singleFile(parts)))
+            fail("cannot write " + args[1]);
+        return 0;
+    }
+    if (args.empty() || args[0].starts_with("--")) {
+        std::cerr << "usage: spulen-page-generator SITE-FOLDER [MODULE-FILE...]\n"
+                     "       spulen-page-generator --single-file OUTPUT STYLE ICON LOADER WASM "
+                     "SCRIPT...\n";
         return 2;
     }
-    const std::string site = argv[1];
-    const std::string html = page({argv + 2, argv + argc});
-    if (!documentOrderIsTabOrder(html)) {
-        std::cerr << "page generator: the document order is not the design's tab order\n";
-        return 1;
-    }
-    if (!write(site + "/index.html", html) || !write(site + "/manifest.webmanifest", manifest())) {
-        std::cerr << "page generator: cannot write into " << site << '\n';
-        return 1;
-    }
+    const std::string& site = args[0];
+    const std::string html = page({args.begin() + 1, args.end()});
+    if (!documentOrderIsTabOrder(html))
+        fail("the document order is not the design's tab order");
+    if (!write(site + "/index.html", html) || !write(site + "/manifest.webmanifest", manifest()))
+        fail("cannot write into " + site);
     return 0;
 }

@@ -20,10 +20,11 @@ export function loadCore() {
     // Compiled from the first byte on, on the browser's own threads: started
     // by the page's head before the style sheet (index.html), else here, as
     // a promise even where WebAssembly is missing.
+    // The file lies beside the page (a module's own address would tie this
+    // script to being one: the single file runs it as a classic script).
     const compiled =
         self.spulenCompilation ??
-        (async () =>
-            WebAssembly.compileStreaming(fetch(new URL(programFileName, import.meta.url))))();
+        (async () => WebAssembly.compileStreaming(fetch(programFileName)))();
     compiled.catch(fail);
     const instantiateWasm = (imports, receiveInstance) => {
         compiled

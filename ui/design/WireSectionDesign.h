@@ -1,7 +1,8 @@
 // The page's builder's sections, from the coil of round wire on: calculations
 // of the command-line tool that the window does not have, so their controls
-// live here and not in the window's table, which the Qt and Win32 layers
-// build from. Only the page generator reads this table.
+// have a table of their own beside the window's (Form1Design.h), which
+// the Qt and Win32 layers build from. Only the page generator reads
+// this one.
 //
 // A section's calculations share the fields they read alike (the coil of
 // round wire's diameter, wire and pitch; the toroid's core and wire); a

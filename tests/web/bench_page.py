@@ -1,10 +1,10 @@
 """What the web page costs: the bytes of every file the site serves, plain
-and with gzip, and the time from navigation to the first possible
+and with gzip, and of the page as one file, and the time from navigation to the first possible
 calculation against the load of the same HTML without its script, in
 headless Chromium, as the median of 20 first visits each, from the local
 server and again with 40 ms added to every request.
 
-    /usr/bin/python3 bench/web_page.py SITE-FOLDER [RUNS]
+    /usr/bin/python3 tests/web/bench_page.py SITE-FOLDER [RUNS]
 """
 import gzip
 import os
@@ -14,8 +14,7 @@ import statistics
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
-import browser  # noqa: E402
+import browser
 
 SIZE_LIMIT = 200 * 1024
 GZIP_LIMIT = 80 * 1024
@@ -42,6 +41,14 @@ def sizes(site):
     print(f"all files: {total / 1024:.1f} KB (limit {SIZE_LIMIT // 1024} KB), "
           f"{total_gzip / 1024:.1f} KB with gzip (limit {GZIP_LIMIT // 1024} KB): "
           f"{'met' if total <= SIZE_LIMIT and total_gzip <= GZIP_LIMIT else 'NOT met'}")
+    # The page as one file, which the build writes beside the site.
+    single = os.path.join(os.path.dirname(os.path.abspath(site)), "spulen-schwingkreis.html")
+    if os.path.isfile(single):
+        data = open(single, "rb").read()
+        packed = len(gzip.compress(data, compresslevel=9, mtime=0))
+        print(f"the page as one file: {len(data)} bytes, {len(data) / 1024:.1f} KB "
+              f"(limit {SIZE_LIMIT // 1024} KB), {packed / 1024:.1f} KB with gzip: "
+              f"{'met' if len(data) <= SIZE_LIMIT else 'NOT met'}")
 
 
 READY = ("return performance.getEntriesByName('spulen-ready').length ?"

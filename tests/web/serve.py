@@ -1,6 +1,6 @@
 """Serves a site folder on 127.0.0.1 with Python's http.server.
 
-    python3 web/page/serve.py SITE-FOLDER [PORT]
+    python3 tests/web/serve.py SITE-FOLDER [PORT]
 
 prints the address and serves until interrupted. The tests and benchmarks
 import serve() to run the same server in their own process.
