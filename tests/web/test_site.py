@@ -10,7 +10,7 @@ import pathlib
 
 import browser
 import test_page
-from test_page import COIL, RESONANCE, WIRE, WIRE_DESIGN
+from test_page import COIL, MULTILAYER, QUALITY, RESONANCE, TOROID, WIRE, WIRE_DESIGN
 
 SINGLE_FILE = os.path.join(os.path.dirname(browser.site_folder()), "spulen-schwingkreis.html")
 FROM_DISK = ("Vom Datenträger geöffnet rechnet diese Seite nicht: Ihr Rechenwerk lädt der Browser "
@@ -43,6 +43,9 @@ class SingleFileTest(test_page.PageTest):
         ("Button3", WIRE, ("16", "0,5", "0,5", "70")),
         ("Button3", WIRE, ("16", "0,5", "0,4999", "70")),
         ("Button4", WIRE_DESIGN, ("16", "0,5", "0,5", "10")),
+        ("Button5", QUALITY, ("16", "0,5", "0,5", "70", "10000")),
+        ("Button6", TOROID, ("FT240-43", "1", "10")),
+        ("Button9", MULTILAYER, ("10", "10", "0,2", "0,23", "357")),
     ]
 
     def setUp(self):
