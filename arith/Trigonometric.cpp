@@ -167,7 +167,8 @@ Parts arcTangentParts(double a)
     const int j = static_cast<int>(32 * m) - 16;
     const double c = std::ldexp(16 + j, exponent - 5);
     const double t = (a - c) / (1 + a * c);
-    const Parts& node = nodes[static_cast<std::size_t>(16 * (exponent + 2) + j)];
+    const int at = 16 * (exponent + 2) + j;
+    const Parts& node = nodes[static_cast<std::size_t>(at)];
     return {node.high, node.low + (t + shortTail(t, t * t))};
 }
 

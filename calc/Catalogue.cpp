@@ -9,6 +9,7 @@
 #include "calc/RoundWire.h"
 #include "calc/Toroid.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -212,12 +213,8 @@ constexpr std::array calculations{
                 multilayerDesignRun},
 };
 
-static_assert([] {
-    for (const Calculation& c : calculations)
-        if (c.fields.size() > maxFieldCount)
-            return false;
-    return true;
-}());
+static_assert(std::all_of(calculations.begin(), calculations.end(),
+                          [](const Calculation& c) { return c.fields.size() <= maxFieldCount; }));
 
 } // namespace
 

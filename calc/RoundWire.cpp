@@ -173,8 +173,9 @@ double endArcosh(double x)
 // and the factor the root z > 0 of a z = atan(b/z). With p_n = 2t P_n, which
 // stay near 1 where P_n vanish, x Z = 59.9584916 sqrt(2 p0 p1) x/(2t) and
 // 2 x t = pi + 0.234 x e^(...), so that b stays in range for every x.
-double knightVelocityFactor(double x)
+double knightVelocityFactor(double lengthOverDiameter)
 {
+    const double x = lengthOverDiameter;
     const double e = arith::exponential(-22 * arith::exponential(-0.75 * x));
     const double t = pi / (2 * x) + 0.117 * e;
     const arith::BesselProducts p = arith::scaledBesselProducts(t);
