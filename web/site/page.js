@@ -125,8 +125,8 @@ function wire(button) {
             return;
         }
         const texts = inputs.map((field) => field.value);
-        const sign = await separator;
-        const outcome = calculator.calculate(name, texts, sign);
+        const decimal = await separator;
+        const outcome = calculator.calculate(name, texts, decimal);
         remember(name, texts);
         // The square root's own box, captioned with the program file's name;
         // the calculation then goes on.
@@ -137,7 +137,7 @@ function wire(button) {
             return;
         }
         outcome.result.split("\t").forEach((text, i) => {
-            results[i].value = rounded ? fourDigits(text, sign) : text;
+            results[i].value = rounded ? fourDigits(text, decimal) : text;
             if (rounded)
                 results[i].title = text;
         });
@@ -147,7 +147,7 @@ function wire(button) {
         }
         announce(results);
     };
-    calculations.set(name, { inputs, button, press: () => button.click() });
+    calculations.set(name, { inputs, button });
     // One click runs to its end before the next starts, as in the window.
     button.addEventListener("click", () => {
         clicks = clicks.then(calculate).catch((error) => console.error(error));
@@ -207,7 +207,7 @@ function follow(fragment) {
     for (const element of [...calculation.inputs, calculation.button])
         element.closest("details").open = true;
     calculation.button.closest("details").scrollIntoView();
-    calculation.press();
+    calculation.button.click();
 }
 
 addEventListener("hashchange", () => follow(location.hash));
