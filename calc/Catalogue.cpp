@@ -81,6 +81,53 @@ Outcome evaluate(const Calculation& calculation, const std::string_view* texts,
 
 namespace {
 
+void appendCaption(std::string& header, const FigureSpec& figure, std::string_view number)
+{
+    if (!header.empty())
+        header += '\t';
+    header += figure.caption;
+    if (!number.empty()) {
+        header += ' ';
+        header += number;
+    }
+    if (!figure.unit.empty()) {
+        header += " (";
+        header += figure.unit;
+        header += ')';
+    }
+}
+
+} // namespace
+
+std::string figureHeader(const Calculation& calculation, const std::string_view* texts)
+{
+    std::string header;
+    const Figures& f = calculation.figures;
+    for (const FigureSpec& figure : f.head)
+        appendCaption(header, figure, {});
+    if (f.elementCountField < 0)
+        return header;
+    std::int32_t elements = 0;
+    try {
+        elements = numtext::integerEntry(texts[f.elementCountField]);
+    } catch (const Exception&) {
+    }
+    // No line holds more figures than the list: nor does its header.
+    elements = std::clamp<std::int32_t>(elements, 0, static_cast<std::int32_t>(maxFigureCount));
+    for (std::int32_t k = 1; k <= elements; ++k) {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+        for (const FigureSpec& figure : k % 2 == 1 ? f.oddElement : f.evenElement)
+            appendCaption(header, figure, number);
+    }
+    for (const FigureSpec& figure : f.tail)
+        appendCaption(header, figure, {});
+    return header;
+}
+
+namespace {
+
 using Args = const Arguments&;
 using Out = FigureList&;
 

@@ -182,6 +182,12 @@ struct Outcome
 Outcome evaluate(const Calculation& calculation, const std::string_view* texts,
                  numtext::DecimalSeparator separator);
 
+// The header line of a result line: each figure's caption that the
+// calculation writes for these field texts, its unit after it in brackets
+// ("Induktivität (µH)"), joined by TABs. An element's captions carry its
+// number; a count of elements that does not convert counts as none.
+std::string figureHeader(const Calculation& calculation, const std::string_view* texts);
+
 // In the order the tool's help lists them.
 std::span<const Calculation> catalogue();
 

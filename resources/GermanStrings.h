@@ -171,7 +171,14 @@ inline constexpr std::string_view BatchHelp =
     "liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
     "und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
     "das Ergebnis, bei einem Fehler eine leere Zeile.";
+inline constexpr std::string_view NamesHelp =
+    "schreibt vor die Ergebnisse eine Kopfzeile, die ihre Werte mit\n"
+    "ihren Einheiten nennt, durch Tabulatoren getrennt; bei stapel vor\n"
+    "die erste Zeile und wieder, wo der Unterbefehl wechselt.";
 inline constexpr std::string_view UsageHeading = "Aufruf:";
+// After a calculation's own usage line, when its values do not fit it.
+inline constexpr std::string_view UsageMoreHelp =
+    "Alle Unterbefehle beschreibt: spulen-schwingkreis-cli --help";
 inline constexpr std::string_view SeparatorHelp =
     "Das Dezimaltrennzeichen folgt der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG).";
 
