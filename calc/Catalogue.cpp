@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace calc {
@@ -62,11 +64,18 @@ Outcome evaluate(const Calculation& calculation, const std::string_view* texts,
             }
         }
         calculation.compute(arguments, list);
-        for (const FigureList::Figure& figure : list.figures()) {
-            if (figure.kind == FigureKind::Count)
+        const std::span<const FigureList::Figure> figures = list.figures();
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const FigureList::Figure& figure = figures[i];
+            if (figure.kind == FigureKind::Count) {
                 out.line.addCount(figure.count);
-            else
-                out.line.add(numtext::realDisplay(figure.real, separator).view());
+                continue;
+            }
+            if (figure.real != 0 && std::fabs(figure.real) < DBL_MIN &&
+                !(i < calculation.figures.head.size() &&
+                  calculation.figures.head[i].kind == FigureKind::WindowReal))
+                throw EUnderflow();
+            out.line.add(numtext::realDisplay(figure.real, separator).view());
         }
     } catch (const Exception& e) {
         out.line = ResultLine();
@@ -306,7 +315,9 @@ constexpr FigureSpec layersFigure{s::MultilayerLayers, count, ""};
 constexpr FigureSpec outerFigure{s::OuterDiameter, shown, "mm"};
 
 constexpr FigureSpec inductanceFigures[] = {inductanceFigure};
-constexpr FigureSpec circuitFigures[] = {{s::ResonanceFrequency, shown, "kHz"}};
+// The window's two show what the design shows, subnormals included.
+constexpr FigureSpec coilFigures[] = {{s::WireInductance, FigureKind::WindowReal, "µH"}};
+constexpr FigureSpec circuitFigures[] = {{s::ResonanceFrequency, FigureKind::WindowReal, "kHz"}};
 constexpr FigureSpec turnsFigures[] = {turnsFigure, inductanceFigure};
 constexpr FigureSpec capacitanceFigures[] = {{s::Capacitance, shown, "pF"}};
 constexpr FigureSpec nagaokaFigures[] = {inductanceFigure, {s::NagaokaCoefficient, shown, ""}};
@@ -333,7 +344,7 @@ constexpr FigureSpec multilayerDesignFigures[] = {turnsFigure, inductanceFigure,
                                                   outerFigure, wireLengthFigure};
 
 constexpr std::array calculations{
-    Calculation{"spule", coilFields, {inductanceFigures}, s::CoilHelp, coil},
+    Calculation{"spule", coilFields, {coilFigures}, s::CoilHelp, coil},
     Calculation{"schwingkreis", circuitFields, {circuitFigures}, s::CircuitHelp, resonance},
     Calculation{"windungen", turnsFields, {turnsFigures}, s::TurnsHelp, turns},
     Calculation{

@@ -42,8 +42,12 @@ struct FieldSpec
 };
 
 enum class FigureKind {
-    Count, // a whole number, written with its digits
-    Real,  // a double through the real display
+    Count,      // a whole number, written with its digits
+    Real,       // a double through the real display; a nonzero one below the
+                // smallest normal double is refused (EUnderflow), as one beyond
+                // the range is
+    WindowReal, // a double through the real display as the window shows it,
+                // subnormals with the digits they have
 };
 
 struct FigureSpec
@@ -92,6 +96,8 @@ private:
 class FigureList
 {
 public:
+    // Each figure as its FigureSpec declares it: Real and WindowReal alike
+    // from add().
     void add(double figure) { push({FigureKind::Real, figure, 0}); }
     void addCount(std::int64_t count) { push({FigureKind::Count, 0, count}); }
     void metDomainError() { m_domainError = true; }

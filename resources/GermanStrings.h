@@ -27,6 +27,9 @@ inline constexpr GermanString CloseButtonCaption{65519, "S&chließen"};
 inline constexpr GermanString ZeroDivide{65423, "Gleitkommadivision durch Null"};
 inline constexpr GermanString InvalidOp{65422, "Ungültige Gleitkommaoperation"};
 inline constexpr GermanString Overflow{65392, "Gleitkommaüberlauf"};
+// Not one of the window's: only the calculations beyond its two refuse a
+// result too small for its digits.
+inline constexpr GermanString Underflow{0, "Gleitkommaunterlauf"};
 inline constexpr GermanString InvalidInteger{0, "'%s' ist kein gültiger Integerwert"};
 inline constexpr GermanString InvalidFloat{0, "'%s' ist kein gültiger Gleitkommawert"};
 
