@@ -108,12 +108,17 @@ ToroidWinding toroidWinding(const ToroidCore& core, double wire, std::int32_t tu
     return windingOf(core, wire, turns);
 }
 
+Turns toroidTurns(const ToroidCore& core, double wanted)
+{
+    if (!(wanted > 0))
+        refuse(strings::TurnsWithoutInductance);
+    return nearestCount([&core](std::int64_t n) { return inductanceOf(core, n); }, wanted);
+}
+
 ToroidDesign toroidDesign(const ToroidCore& core, double wire, double wanted)
 {
     checkWire(core, wire);
-    if (!(wanted > 0))
-        refuse(strings::TurnsWithoutInductance);
-    const Turns t = nearestCount([&core](std::int64_t n) { return inductanceOf(core, n); }, wanted);
+    const Turns t = toroidTurns(core, wanted);
     return {t.count, windingOf(core, wire, t.count)};
 }
 

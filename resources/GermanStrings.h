@@ -76,6 +76,19 @@ inline constexpr GermanString WidthBelowPitch{
 // calc::multilayerPairLimit, in words.
 inline constexpr GermanString MultilayerTooLarge{
     0, "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"};
+// The filters: their frequency F shares FrequencyNotPositive above.
+inline constexpr GermanString FilterOrderOutOfRange{
+    0, "Die Ordnung muss eine ganze Zahl von 1 bis 15 sein"};
+inline constexpr GermanString RippleOutOfRange{
+    0, "Die Welligkeit muss zwischen 0 und 3 dB liegen (0 für Butterworth)"};
+inline constexpr GermanString ChebyshevEvenOrder{
+    0, "Ein Tschebyscheff-Filter gerader Ordnung braucht ungleiche Abschlusswiderstände; "
+       "bitte eine ungerade Ordnung wählen"};
+inline constexpr GermanString LowerEdgeNotPositive{
+    0, "Die untere Grenzfrequenz muss größer als 0 sein"};
+inline constexpr GermanString UpperNotAboveLower{
+    0, "Die obere Grenzfrequenz muss größer als die untere sein"};
+inline constexpr GermanString ImpedanceNotPositive{0, "Die Impedanz muss größer als 0 sein"};
 
 // The batch mode of the command-line tool.
 inline constexpr std::string_view BatchLinePrefix = "Zeile %s: ";
