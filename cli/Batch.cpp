@@ -37,9 +37,8 @@ class LineRunner
 {
 public:
     LineRunner(numtext::DecimalSeparator separator, Output& out, Output& err)
-        : m_separator(separator), m_out(out), m_err(err),
-          m_onDomainError([this](std::string_view) { m_lineDomainError = true; }),
-          m_coil(calc::findCalculation("spule")), m_resonance(calc::findCalculation("schwingkreis"))
+        : m_separator(separator), m_out(out), m_err(err), m_coil(calc::findCalculation("spule")),
+          m_resonance(calc::findCalculation("schwingkreis"))
     {}
 
     void run(std::string_view line, const LineShape& shape)
@@ -153,14 +152,13 @@ private:
                  formatMessage(strings::BatchFieldCount.text, {subcommand->name, wanted, given}));
             return;
         }
-        calc::ResultLine result;
-        try {
-            subcommand->run(fields + 1, m_separator, result, m_onDomainError);
-        } catch (const Exception& e) {
-            fail(m_number, e.message());
+        const calc::Outcome outcome = calc::evaluate(*subcommand, fields + 1, m_separator);
+        m_lineDomainError = outcome.domainError;
+        if (outcome.failed) {
+            fail(m_number, outcome.error);
             return;
         }
-        m_out.append(result.view());
+        m_out.append(outcome.line.view());
     }
 
     void finish(std::uint64_t number, const numtext::DisplayText& shown, const std::string& error,
@@ -202,7 +200,6 @@ private:
     Output& m_out;
     Output& m_err;
     std::uint64_t m_number = 0;
-    calc::DomainErrorHandler m_onDomainError;
     bool m_lineDomainError = false;
     bool m_failed = false;
     bool m_domainError = false;

@@ -2,7 +2,7 @@
 
 #include "calc/Catalogue.h"
 #include "calc/Resonance.h"
-#include "calc/Toroid.h"
+#include "calc/ToroidCores.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Output.h"
@@ -16,18 +16,34 @@
 namespace cli {
 namespace {
 
+constexpr std::string_view program = "  spulen-schwingkreis-cli ";
+
+// A help text after its name, each of its lines after the first indented
+// under the name's.
+void appendDescription(std::string& text, std::string_view name, std::string_view description)
+{
+    text += name;
+    text += ": ";
+    for (char c : description) {
+        text += c;
+        if (c == '\n')
+            text += "       ";
+    }
+    text += '\n';
+}
+
 // The usage lines and descriptions of the catalogue's calculations, between
 // the tool's own commands.
 std::string usageText()
 {
-    constexpr std::string_view program = "  spulen-schwingkreis-cli ";
-    std::string text = "Aufruf:\n";
+    std::string text(strings::UsageHeading);
+    text += '\n';
     for (const calc::Calculation& c : calc::catalogue()) {
         text += program;
         text += c.name;
-        for (std::string_view field : c.fields) {
+        for (const calc::FieldSpec& field : c.fields) {
             text += ' ';
-            text += field;
+            text += field.name;
         }
         text += '\n';
     }
@@ -35,18 +51,12 @@ std::string usageText()
             "  spulen-schwingkreis-cli stapel < DATEI\n"
             "  spulen-schwingkreis-cli --help | --version\n"
             "\n";
-    for (const calc::Calculation& c : calc::catalogue()) {
-        text += c.name;
-        text += ": ";
-        text += c.description;
-    }
-    text += "ringkerne: listet die Ringkerne des Katalogs, je Zeile einen, durch\n"
-            "       Tabulatoren getrennt: Name, Außendurchmesser, Innendurchmesser und\n"
-            "       Höhe (mm) und A_L (nH/N²).\n"
-            "stapel: liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
-            "       und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
-            "       das Ergebnis, bei einem Fehler eine leere Zeile.\n"
-            "Das Dezimaltrennzeichen folgt der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG).\n";
+    for (const calc::Calculation& c : calc::catalogue())
+        appendDescription(text, c.name, c.description);
+    appendDescription(text, "ringkerne", strings::CoreListHelp);
+    appendDescription(text, "stapel", strings::BatchHelp);
+    text += strings::SeparatorHelp;
+    text += '\n';
     return text;
 }
 
@@ -70,11 +80,8 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
     if (args.size() == 1 && args[0] == "stapel")
         return runBatch(in, out, err, separator);
     if (args.size() == 1 && args[0] == "ringkerne") {
-        for (const calc::ToroidCore& core : calc::toroidCores()) {
-            calc::ResultLine line;
-            calc::toroidCoreLine(core, separator, line);
-            writeLine(out, line.view());
-        }
+        for (const calc::ToroidCore& core : calc::toroidCores())
+            writeLine(out, calc::toroidCoreLine(core, separator).view());
         return exitOk;
     }
 
@@ -86,19 +93,13 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
     std::string_view fields[calc::maxFieldCount];
     for (std::size_t i = 0; i < calculation->fields.size(); ++i)
         fields[i] = args[i + 1];
-    bool domainError = false;
-    const calc::DomainErrorHandler onDomainError = [&domainError](std::string_view) {
-        domainError = true;
-    };
-    calc::ResultLine line;
-    try {
-        calculation->run(fields, separator, line, onDomainError);
-    } catch (const Exception& e) {
-        writeLine(err, errorDisplayText(e.message()));
+    const calc::Outcome outcome = calc::evaluate(*calculation, fields, separator);
+    if (outcome.failed) {
+        writeLine(err, errorDisplayText(outcome.error));
         return exitError;
     }
-    writeLine(out, line.view());
-    if (domainError) {
+    writeLine(out, outcome.line.view());
+    if (outcome.domainError) {
         writeLine(err, calc::domainErrorMessage());
         return exitDomainError;
     }

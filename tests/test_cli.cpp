@@ -1,4 +1,5 @@
 // Runs the command-line tool as a process and checks streams and statuses.
+#include "calc/Catalogue.h"
 #include "tests/NamedRows.h"
 
 #include <gtest/gtest.h>
@@ -363,26 +364,17 @@ TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
     const Result help = runCli({"--help"}, "de_DE.UTF-8");
     EXPECT_EQ(misuse.status, 2);
     EXPECT_EQ(help.status, 0);
-    for (const char* line :
-         {"spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN",
-          "spulen-schwingkreis-cli windungen DURCHMESSER LAENGE INDUKTIVITAET",
-          "spulen-schwingkreis-cli kapazitaet INDUKTIVITAET FREQUENZ",
-          "spulen-schwingkreis-cli induktivitaet KAPAZITAET FREQUENZ",
-          "spulen-schwingkreis-cli nagaoka DURCHMESSER LAENGE WINDUNGEN",
-          "spulen-schwingkreis-cli windungen-nagaoka DURCHMESSER LAENGE "
-          "INDUKTIVITAET",
-          "spulen-schwingkreis-cli drahtspule DURCHMESSER DRAHT STEIGUNG "
-          "WINDUNGEN",
-          "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
-          "STEIGUNG INDUKTIVITAET",
-          "spulen-schwingkreis-cli guete DURCHMESSER DRAHT STEIGUNG "
-          "WINDUNGEN FREQUENZ",
-          "spulen-schwingkreis-cli ringkern KERN DRAHT WINDUNGEN",
-          "spulen-schwingkreis-cli ringkern-mass AUSSENDURCHMESSER "
-          "INNENDURCHMESSER HOEHE PERMEABILITAET WINDUNGEN",
-          "spulen-schwingkreis-cli mehrlagig-entwurf DURCHMESSER WICKELBREITE "
-          "DRAHT STEIGUNG INDUKTIVITAET",
-          "spulen-schwingkreis-cli ringkerne\n", "spulen-schwingkreis-cli stapel < DATEI"})
+    // Every calculation of the catalogue, its fields in their order, then the
+    // tool's own commands.
+    for (const calc::Calculation& c : calc::catalogue()) {
+        std::string line = "\n  spulen-schwingkreis-cli " + std::string(c.name);
+        for (const calc::FieldSpec& field : c.fields)
+            line += " " + std::string(field.name);
+        EXPECT_NE(help.out.find(line + "\n"), std::string::npos) << line;
+        EXPECT_NE(help.out.find("\n" + std::string(c.name) + ": "), std::string::npos) << c.name;
+    }
+    for (const char* line : {"\n  spulen-schwingkreis-cli ringkerne\n",
+                             "\n  spulen-schwingkreis-cli stapel < DATEI\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(misuse.err, help.out);
     EXPECT_EQ(help.err, "");
