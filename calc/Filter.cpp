@@ -165,14 +165,6 @@ void checkImpedance(double impedance)
         refuse(strings::ImpedanceNotPositive);
 }
 
-const ToroidCore& coreNamed(std::string_view name)
-{
-    const ToroidCore* core = findToroidCore(name);
-    if (!core)
-        throw EArgumentError(formatMessage(strings::UnknownToroid.text, {name}));
-    return *core;
-}
-
 Ladder lowPassOf(const FilterPrototype& p, double frequency, double impedance)
 {
     Ladder l{p.order, impedance, {}};
@@ -558,12 +550,11 @@ double nearestE12(double capacitance)
 }
 
 BuiltLowPass builtLowPass(std::int32_t order, double ripple, double frequency, double impedance,
-                          std::string_view core)
+                          const ToroidCore& core)
 {
     const FilterPrototype p = filterPrototype(order, ripple);
     checkFrequency(frequency);
     checkImpedance(impedance);
-    const ToroidCore& toroid = coreNamed(core);
     BuiltLowPass built{lowPassOf(p, frequency, impedance), {}, {}};
     for (int i = 0; i < order; ++i) {
         LadderPart& part = built.ladder.parts[i];
@@ -573,7 +564,7 @@ BuiltLowPass builtLowPass(std::int32_t order, double ripple, double frequency, d
                 throw EOverflow();
             part.capacitance = inRange(nearestE12(part.capacitance));
         } else {
-            const Turns t = toroidTurns(toroid, part.inductance);
+            const Turns t = toroidTurns(core, part.inductance);
             built.turns[i] = t.count;
             part.inductance = t.inductance;
         }
@@ -633,12 +624,11 @@ LadderResponse bandPassResponse(std::int32_t order, double ripple, double lower,
 }
 
 LadderResponse builtLowPassResponse(std::int32_t order, double ripple, double frequency,
-                                    double impedance, std::string_view core, double at)
+                                    double impedance, const ToroidCore& core, double at)
 {
     filterPrototype(order, ripple);
     checkFrequency(frequency);
     checkImpedance(impedance);
-    coreNamed(core);
     checkFrequency(at);
     return ladderResponse(builtLowPass(order, ripple, frequency, impedance, core).ladder, at);
 }

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace calc {
 
@@ -77,10 +76,10 @@ double highPassHalfPower(std::int32_t order, double ripple, double frequency);
 double nearestE12(double capacitance);
 
 // The low-pass as a builder solders it: E12 capacitors, and coils of the
-// whole number of turns on the named core that ringkern-entwurf chooses.
-// Throws for the low-pass's reasons, then for an unknown core, as ringkern
-// says it, then EArgumentError for a coil whose nearest count of turns lies
-// beyond the 32-bit range and EOverflow for a value beyond the double range.
+// whole number of turns on the core that ringkern-entwurf chooses. Throws
+// for the low-pass's reasons, then EArgumentError for a coil whose nearest
+// count of turns lies beyond the 32-bit range and EOverflow for a value
+// beyond the double range.
 struct BuiltLowPass
 {
     Ladder ladder;                                  // the built values
@@ -88,7 +87,7 @@ struct BuiltLowPass
     std::array<double, 3> loss;                     // dB at f, 2 f and 3 f
 };
 BuiltLowPass builtLowPass(std::int32_t order, double ripple, double frequency, double impedance,
-                          std::string_view core);
+                          const ToroidCore& core);
 
 // The lossless ladder between source and load of its impedance at a
 // frequency times a whole multiple (so that 3 f need not be formed first):
@@ -119,6 +118,6 @@ LadderResponse highPassResponse(std::int32_t order, double ripple, double freque
 LadderResponse bandPassResponse(std::int32_t order, double ripple, double lower, double upper,
                                 double impedance, double at);
 LadderResponse builtLowPassResponse(std::int32_t order, double ripple, double frequency,
-                                    double impedance, std::string_view core, double at);
+                                    double impedance, const ToroidCore& core, double at);
 
 } // namespace calc

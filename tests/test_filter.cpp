@@ -308,9 +308,9 @@ TEST(BuiltLowPass, PartsAndLossOfThoseParts)
 {
     for (const Design& d : {Design{5, 0}, Design{7, 0.1}, Design{15, 0.5}, Design{3, 3}})
         for (const char* core : {"T50-2", "t37-6", "FT240-43"}) {
-            const calc::BuiltLowPass b = calc::builtLowPass(d.order, d.ripple, 7100, 50, core);
-            const calc::Ladder ideal = calc::lowPass(d.order, d.ripple, 7100, 50);
             const calc::ToroidCore& c = *calc::findToroidCore(core);
+            const calc::BuiltLowPass b = calc::builtLowPass(d.order, d.ripple, 7100, 50, c);
+            const calc::Ladder ideal = calc::lowPass(d.order, d.ripple, 7100, 50);
             const std::string what = nameOf(d, 7100, 50) + " " + core;
             for (int k = 0; k < d.order; ++k) {
                 const calc::LadderPart& part = b.ladder.parts[k];
@@ -331,7 +331,7 @@ TEST(BuiltLowPass, PartsAndLossOfThoseParts)
                          reference::response(b.ladder.parts, d.order, 50, High(7100) * m).loss,
                          1e-13, 1e-11))
                     << what << " " << m << "f";
-            EXPECT_EQ(calc::builtLowPassResponse(d.order, d.ripple, 7100, 50, core, 14200).loss,
+            EXPECT_EQ(calc::builtLowPassResponse(d.order, d.ripple, 7100, 50, c, 14200).loss,
                       b.loss[1])
                 << what;
         }
@@ -350,6 +350,8 @@ void PrintTo(const FaultRow& row, std::ostream* out)
 {
     *out << row.name;
 }
+
+const calc::ToroidCore& t50 = *calc::findToroidCore("T50-2");
 
 class FilterFaults : public testing::TestWithParam<FaultRow>
 {
@@ -392,18 +394,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die untere Grenzfrequenz muss größer als 0 sein"},
         FaultRow{"UpperAtLower", [] { calc::bandPass(3, 0.1, 5, 5, -1); },
                  "Die obere Grenzfrequenz muss größer als die untere sein"},
-        FaultRow{"ImpedanceZero", [] { calc::builtLowPass(3, 0.1, 5, 0, "T99-9"); },
+        FaultRow{"ImpedanceZero", [] { calc::builtLowPass(3, 0.1, 5, 0, t50); },
                  "Die Impedanz muss größer als 0 sein"},
-        FaultRow{"UnknownCore", [] { calc::builtLowPassResponse(3, 0.1, 5, 50, "T99-9", 0); },
-                 "'T99-9' ist kein bekannter Ringkern"},
-        FaultRow{"AtZero", [] { calc::builtLowPassResponse(3, 0.1, 1e-300, 50, "T50-2", 0); },
+        FaultRow{"AtZero", [] { calc::builtLowPassResponse(3, 0.1, 1e-300, 50, t50, 0); },
                  "Die Frequenz muss größer als 0 sein"},
         FaultRow{"AtZeroBeforeOverflow", [] { calc::highPassResponse(3, 0.1, 1e-300, 1e-300, 0); },
                  "Die Frequenz muss größer als 0 sein"},
         FaultRow{"CapacitorBeyondRange", [] { calc::highPass(3, 0.1, 1e-300, 1e-300); }, ""},
         FaultRow{"HalfPowerBeyondRange", [] { calc::lowPassHalfPower(1, 1e-300, 1e300); }, ""},
-        FaultRow{"CapacitorBelowRange", [] { calc::builtLowPass(3, 0, 1e300, 1e300, "T50-2"); },
-                 ""},
-        FaultRow{"TurnsBeyondInteger", [] { calc::builtLowPass(3, 0, 1e-9, 1e9, "T37-10"); },
+        FaultRow{"CapacitorBelowRange", [] { calc::builtLowPass(3, 0, 1e300, 1e300, t50); }, ""},
+        FaultRow{"TurnsBeyondInteger",
+                 [] { calc::builtLowPass(3, 0, 1e-9, 1e9, *calc::findToroidCore("T37-10")); },
                  "Für diese Induktivität sind mehr als 2147483647 Windungen nötig"}),
     RowName());
