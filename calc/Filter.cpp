@@ -50,7 +50,7 @@ template <int Terms> struct Series
 // |x| <= pi/4: the 11th terms are below 10^-22 of the first.
 constexpr Series<11> series;
 
-double sineSeries(double x)
+constexpr double sineSeries(double x)
 {
     const double z = x * x;
     double s = series.sine[10];
@@ -59,7 +59,7 @@ double sineSeries(double x)
     return x * s;
 }
 
-double cosineSeries(double x)
+constexpr double cosineSeries(double x)
 {
     const double z = x * x;
     double s = series.cosine[10];
@@ -71,7 +71,7 @@ double cosineSeries(double x)
 // sin(pi p / q) for 0 <= p <= q, the argument reduced in whole numbers so
 // that the series see at most pi/4 and sin(pi) is exactly 0: the C
 // libraries' sin differ between platforms in the last bit.
-double sinePiRatio(int p, int q)
+constexpr double sinePiRatio(int p, int q)
 {
     if (2 * p > q)
         p = q - p;
@@ -80,14 +80,43 @@ double sinePiRatio(int p, int q)
     return cosineSeries(std::numbers::pi * (q - 2 * p) / (2 * q));
 }
 
-// e^y - 1, without the cancellation of e^y - 1 for small y.
+// sin(pi j / (2N)) for j = 0 ... 2N and every order, at compile time by the
+// same series: a_k is the entry 2k - 1 of its order, sin(k pi / N) the
+// entry 2k.
+struct SineTable
+{
+    double value[maxFilterOrder + 1][2 * maxFilterOrder + 1]{};
+    constexpr SineTable()
+    {
+        for (int n = 1; n <= maxFilterOrder; ++n)
+            for (int j = 0; j <= 2 * n; ++j)
+                value[n][j] = sinePiRatio(j, 2 * n);
+    }
+};
+constexpr SineTable sines;
+
+// 1/n! for n = 1 ... 17, from the exact recurrence at compile time.
+struct Reciprocals
+{
+    double value[18]{};
+    constexpr Reciprocals()
+    {
+        value[0] = 1;
+        for (int n = 1; n < 18; ++n)
+            value[n] = value[n - 1] / n;
+    }
+};
+constexpr Reciprocals factorials;
+
+// e^y - 1, without the cancellation of e^y - 1 for small y: for |y| <= 1/2
+// the series, whose 18th term is below 10^-20 of the first.
 double exponentialMinusOne(double y)
 {
     if (!(std::fabs(y) <= 0.5))
         return arith::exponential(y) - 1;
-    double s = 1;
-    for (int n = 20; n >= 2; --n)
-        s = 1 + y * s / n;
+    double s = factorials.value[17];
+    for (int n = 16; n >= 1; --n)
+        s = s * y + factorials.value[n];
     return y * s;
 }
 
@@ -123,9 +152,19 @@ double chebyshevBeta(double ripple)
 
 // The product of the factors over the product of the divisors, all
 // positive, with one power of two beside the mantissa so that no partial
-// result leaves the range unless the whole does.
+// result leaves the range unless the whole does. Where every partial result
+// of the plain products is normal, scaling would change none of their
+// roundings: that is the value.
 double quotientOf(std::initializer_list<double> factors, std::initializer_list<double> divisors)
 {
+    double plain = 1;
+    bool normal = true;
+    for (double f : factors)
+        normal &= std::isnormal(plain *= f);
+    for (double d : divisors)
+        normal &= std::isnormal(plain /= d);
+    if (normal)
+        return plain;
     double value = 1;
     int exponent = 0;
     int e;
@@ -189,23 +228,44 @@ struct Chain
 
     void series(double x)
     {
+        makeRoomFor(x);
         b += a * x;
         d -= c * x;
         rescale();
     }
     void shunt(double s)
     {
+        makeRoomFor(s);
         a -= b * s;
         c += d * s;
         rescale();
     }
-    // A power of two, so that the scaling itself rounds nothing.
+
+private:
+    // Scaled by a power of two, so that the scaling itself rounds nothing,
+    // and only where the entries grow large: below that, scaling would
+    // change no rounding of the products.
     void rescale()
     {
-        const double largest =
-            std::fmax(std::fmax(std::fabs(a), std::fabs(b)), std::fmax(std::fabs(c), std::fabs(d)));
+        if (largest() >= 0x1p300)
+            normalise();
+    }
+    // Entries below 2^300 times a part below 2^600 stay in range; a larger
+    // part meets entries below 1.
+    void makeRoomFor(double x)
+    {
+        if (!(std::fabs(x) < 0x1p600))
+            normalise();
+    }
+    double largest() const
+    {
+        return std::fmax(std::fmax(std::fabs(a), std::fabs(b)),
+                         std::fmax(std::fabs(c), std::fabs(d)));
+    }
+    void normalise()
+    {
         int e;
-        std::frexp(largest, &e);
+        std::frexp(largest(), &e);
         a = std::ldexp(a, -e);
         b = std::ldexp(b, -e);
         c = std::ldexp(c, -e);
@@ -420,18 +480,18 @@ FilterPrototype filterPrototype(std::int32_t order, double ripple)
     if (ripple > 0 && order % 2 == 0)
         refuse(strings::ChebyshevEvenOrder);
     FilterPrototype p{order, {}};
-    const int twice = 2 * order;
+    const double* sine = sines.value[order];
     if (ripple == 0) {
         for (int k = 1; k <= order; ++k)
-            p.g[k - 1] = 2 * sinePiRatio(2 * k - 1, twice);
+            p.g[k - 1] = 2 * sine[2 * k - 1];
         return p;
     }
-    const double gamma = hyperbolicSine(chebyshevBeta(ripple) / twice);
-    double previous = sinePiRatio(1, twice);
+    const double gamma = hyperbolicSine(chebyshevBeta(ripple) / (2 * order));
+    double previous = sine[1];
     p.g[0] = 2 * previous / gamma;
     for (int k = 2; k <= order; ++k) {
-        const double a = sinePiRatio(2 * k - 1, twice);
-        const double s = sinePiRatio(k - 1, order);
+        const double a = sine[2 * k - 1];
+        const double s = sine[2 * k - 2];
         p.g[k - 1] = 4 * previous * a / ((gamma * gamma + s * s) * p.g[k - 2]);
         previous = a;
     }
@@ -523,11 +583,14 @@ double highPassHalfPower(std::int32_t order, double ripple, double frequency)
 
 double nearestE12(double capacitance)
 {
-    // 12 lg C places C between E12 values of index n0 - 1 ... n0 + 2: the
-    // series lies within 0.2 of an index of 10^(n/12).
-    const int n0 = static_cast<int>(
-        std::floor(arith::naturalLog(capacitance) * (12 * decibelsPerNeperSquared / 10)));
-    int lo = n0 - 2;
+    // 12 lg C from C = m 2^e, with log2 m by 2.885 (m - 1)/(m + 1), within
+    // 0.02 of it for m in [0.5, 1): the index lies within a few of the
+    // largest E12 value at or below C, and the steps below find it.
+    int e;
+    const double m = std::frexp(capacitance, &e);
+    const double log2 = e + 2.8853900817779268 * (m - 1) / (m + 1);
+    const int n0 = static_cast<int>(std::floor(log2 * 3.6123599479677742));
+    int lo = n0;
     while (doubleOf(e12Value(lo)) > capacitance)
         --lo;
     while (doubleOf(e12Value(lo + 1)) <= capacitance)

@@ -100,7 +100,11 @@ Turns toroidTurns(const ToroidCore& core, double wanted)
 {
     if (!(wanted > 0))
         refuse(strings::TurnsWithoutInductance);
-    return nearestCount([&core](std::int64_t n) { return inductanceOf(core, n); }, wanted);
+    // n = sqrt(L / A_L) lies within a count of the answer wherever it is in
+    // range; the search confirms it.
+    const double root = std::sqrt(wanted / (core.inductanceFactor * microhenryPerNanohenry));
+    const auto guess = root < 0x1p31 ? static_cast<std::int64_t>(root + 0.5) : 0;
+    return nearestCount([&core](std::int64_t n) { return inductanceOf(core, n); }, wanted, guess);
 }
 
 ToroidDesign toroidDesign(const ToroidCore& core, double wire, double wanted)
