@@ -192,6 +192,16 @@ double inRange(double figure)
     return figure;
 }
 
+// An element's value: beyond the range, and also below the normal doubles,
+// where a subnormal keeps too few digits and a 0 would take the part out of
+// the ladder, its response then that of another filter.
+double elementValue(double value)
+{
+    if (!std::isnormal(value))
+        throw EOverflow();
+    return value;
+}
+
 void checkFrequency(double frequency)
 {
     if (!(frequency > 0))
@@ -212,9 +222,10 @@ Ladder lowPassOf(const FilterPrototype& p, double frequency, double impedance)
         l.parts[i] =
             i % 2 == 0
                 ? LadderPart{LadderElement::ShuntCapacitor, 0,
-                             inRange(quotientOf({g, picofaradPerG}, {impedance, frequency}))}
+                             elementValue(quotientOf({g, picofaradPerG}, {impedance, frequency}))}
                 : LadderPart{LadderElement::SeriesInductor,
-                             inRange(quotientOf({g, impedance, microhenryPerG}, {frequency})), 0};
+                             elementValue(quotientOf({g, impedance, microhenryPerG}, {frequency})),
+                             0};
     }
     return l;
 }
@@ -534,9 +545,10 @@ Ladder highPass(std::int32_t order, double ripple, double frequency, double impe
         l.parts[i] =
             i % 2 == 0
                 ? LadderPart{LadderElement::SeriesCapacitor, 0,
-                             inRange(quotientOf({picofaradPerG}, {g, impedance, frequency}))}
+                             elementValue(quotientOf({picofaradPerG}, {g, impedance, frequency}))}
                 : LadderPart{LadderElement::ShuntInductor,
-                             inRange(quotientOf({impedance, microhenryPerG}, {g, frequency})), 0};
+                             elementValue(quotientOf({impedance, microhenryPerG}, {g, frequency})),
+                             0};
     }
     return l;
 }
@@ -554,15 +566,16 @@ Ladder bandPass(std::int32_t order, double ripple, double lower, double upper, d
     Ladder l{order, impedance, {}};
     for (int i = 0; i < order; ++i) {
         const double g = p.g[i];
-        l.parts[i] = i % 2 == 0
-                         ? LadderPart{LadderElement::ShuntResonator,
-                                      inRange(quotientOf({impedance, width, microhenryPerG},
-                                                         {lower, upper, g})),
-                                      inRange(quotientOf({g, picofaradPerG}, {impedance, width}))}
-                         : LadderPart{LadderElement::SeriesResonator,
-                                      inRange(quotientOf({g, impedance, microhenryPerG}, {width})),
-                                      inRange(quotientOf({width, picofaradPerG},
-                                                         {lower, upper, g, impedance}))};
+        l.parts[i] =
+            i % 2 == 0
+                ? LadderPart{LadderElement::ShuntResonator,
+                             elementValue(
+                                 quotientOf({impedance, width, microhenryPerG}, {lower, upper, g})),
+                             elementValue(quotientOf({g, picofaradPerG}, {impedance, width}))}
+                : LadderPart{LadderElement::SeriesResonator,
+                             elementValue(quotientOf({g, impedance, microhenryPerG}, {width})),
+                             elementValue(
+                                 quotientOf({width, picofaradPerG}, {lower, upper, g, impedance}))};
     }
     return l;
 }
@@ -622,10 +635,7 @@ BuiltLowPass builtLowPass(std::int32_t order, double ripple, double frequency, d
     for (int i = 0; i < order; ++i) {
         LadderPart& part = built.ladder.parts[i];
         if (part.element == LadderElement::ShuntCapacitor) {
-            // A capacitance below the doubles' range has no E12 value.
-            if (part.capacitance == 0)
-                throw EOverflow();
-            part.capacitance = inRange(nearestE12(part.capacitance));
+            part.capacitance = elementValue(nearestE12(part.capacitance));
         } else {
             const Turns t = toroidTurns(core, part.inductance);
             built.turns[i] = t.count;

@@ -60,7 +60,8 @@ struct Ladder
 // parallel (odd k) and series (even k) resonators. Each throws for the
 // prototype's reasons, then for a frequency not above 0 (for the band-pass
 // the lower edge, then an upper edge not above it), then for an impedance
-// not above 0, and EOverflow for a value beyond the double range.
+// not above 0, and EOverflow for a value beyond the double range or below
+// its normal numbers.
 Ladder lowPass(std::int32_t order, double ripple, double frequency, double impedance);
 Ladder highPass(std::int32_t order, double ripple, double frequency, double impedance);
 Ladder bandPass(std::int32_t order, double ripple, double lower, double upper, double impedance);

@@ -58,9 +58,12 @@ void checkRaw(std::uint8_t order, std::uint8_t coreIndex, const double* x)
         } catch (const EOverflow&) {
         }
     }
-    try {
-        FUZZ_CHECK(sound(calc::bandPassResponse(n, ripple, f, f * 1.25, r, at)));
-    } catch (const EOverflow&) {
+    const double upper = f * 1.25; // the same f among the smallest subnormals
+    if (upper > f) {
+        try {
+            FUZZ_CHECK(sound(calc::bandPassResponse(n, ripple, f, upper, r, at)));
+        } catch (const EOverflow&) {
+        }
     }
     const auto cores = calc::toroidCores();
     try {

@@ -402,6 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die Frequenz muss größer als 0 sein"},
         FaultRow{"CapacitorBeyondRange", [] { calc::highPass(3, 0.1, 1e-300, 1e-300); }, ""},
         FaultRow{"HalfPowerBeyondRange", [] { calc::lowPassHalfPower(1, 1e-300, 1e300); }, ""},
+        FaultRow{"InductorBelowRange", [] { calc::lowPass(3, 0, 1e300, 1e-300); }, ""},
         FaultRow{"CapacitorBelowRange", [] { calc::builtLowPass(3, 0, 1e300, 1e300, t50); }, ""},
         FaultRow{"TurnsBeyondInteger",
                  [] { calc::builtLowPass(3, 0, 1e-9, 1e9, *calc::findToroidCore("T37-10")); },
