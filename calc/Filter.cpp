@@ -29,7 +29,7 @@ constexpr double lnTenOver40 = 0.05756462732485114210044978636675;
 constexpr double lnTenOver10 = 0.2302585092994045684017991454684;
 constexpr double lnLnTenOver40 = -2.854847008865980503049242649745;
 constexpr double lnLnTenOver10 = -1.468552647746089884214778406828;
-constexpr double decibelsPerNeperSquared = 4.342944819032518276511289189166;
+constexpr double tenOverLnTen = 4.342944819032518276511289189166;
 constexpr double lnTwo = 0.6931471805599453094172321214582;
 
 // The series' coefficients, from the exact recurrences at compile time.
@@ -343,10 +343,10 @@ Reflection reflectionOf(const Ladder& ladder, double frequency, double multiple)
 
 double lossOf(const Reflection& k)
 {
-    return decibelsPerNeperSquared * k.lnOnePlusK();
+    return tenOverLnTen * k.lnOnePlusK();
 }
 
-// 1 2 3 4 5 6 7 8 9 10 ... : ten to the powers that are exact doubles.
+// 10^j for 0 <= j <= 22, exact doubles from exact products.
 constexpr double exactPowerOfTen(int j)
 {
     double p = 1;
