@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace calc {
@@ -63,11 +65,18 @@ Outcome evaluate(const Calculation& calculation, const std::string_view* texts,
             }
         }
         calculation.compute(arguments, list);
-        for (const FigureList::Figure& figure : list.figures()) {
-            if (figure.kind == FigureKind::Count)
+        const std::span<const FigureList::Figure> figures = list.figures();
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const FigureList::Figure& figure = figures[i];
+            if (figure.kind == FigureKind::Count) {
                 out.line.addCount(figure.count);
-            else
-                out.line.add(numtext::realDisplay(figure.real, separator).view());
+                continue;
+            }
+            if (figure.real != 0 && std::fabs(figure.real) < DBL_MIN &&
+                !(i < calculation.figures.head.size() &&
+                  calculation.figures.head[i].kind == FigureKind::WindowReal))
+                throw EUnderflow();
+            out.line.add(numtext::realDisplay(figure.real, separator).view());
         }
     } catch (const Exception& e) {
         out.line = ResultLine();
@@ -78,6 +87,53 @@ Outcome evaluate(const Calculation& calculation, const std::string_view* texts,
     // mode reports both.
     out.domainError = list.domainError();
     return out;
+}
+
+namespace {
+
+void appendCaption(std::string& header, const FigureSpec& figure, std::string_view number)
+{
+    if (!header.empty())
+        header += '\t';
+    header += figure.caption;
+    if (!number.empty()) {
+        header += ' ';
+        header += number;
+    }
+    if (!figure.unit.empty()) {
+        header += " (";
+        header += figure.unit;
+        header += ')';
+    }
+}
+
+} // namespace
+
+std::string figureHeader(const Calculation& calculation, const std::string_view* texts)
+{
+    std::string header;
+    const Figures& f = calculation.figures;
+    for (const FigureSpec& figure : f.head)
+        appendCaption(header, figure, {});
+    if (f.elementCountField < 0)
+        return header;
+    std::int32_t elements = 0;
+    try {
+        elements = numtext::integerEntry(texts[f.elementCountField]);
+    } catch (const Exception&) {
+    }
+    // No line holds more figures than the list: nor does its header.
+    elements = std::clamp<std::int32_t>(elements, 0, static_cast<std::int32_t>(maxFigureCount));
+    for (std::int32_t k = 1; k <= elements; ++k) {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+        for (const FigureSpec& figure : k % 2 == 1 ? f.oddElement : f.evenElement)
+            appendCaption(header, figure, number);
+    }
+    for (const FigureSpec& figure : f.tail)
+        appendCaption(header, figure, {});
+    return header;
 }
 
 namespace {
@@ -355,7 +411,9 @@ constexpr FigureSpec layersFigure{s::MultilayerLayers, count, ""};
 constexpr FigureSpec outerFigure{s::OuterDiameter, shown, "mm"};
 
 constexpr FigureSpec inductanceFigures[] = {inductanceFigure};
-constexpr FigureSpec circuitFigures[] = {{s::ResonanceFrequency, shown, "kHz"}};
+// The window's two show what the design shows, subnormals included.
+constexpr FigureSpec coilFigures[] = {{s::WireInductance, FigureKind::WindowReal, "µH"}};
+constexpr FigureSpec circuitFigures[] = {{s::ResonanceFrequency, FigureKind::WindowReal, "kHz"}};
 constexpr FigureSpec turnsFigures[] = {turnsFigure, inductanceFigure};
 constexpr FigureSpec capacitanceFigures[] = {{s::Capacitance, shown, "pF"}};
 constexpr FigureSpec nagaokaFigures[] = {inductanceFigure, {s::NagaokaCoefficient, shown, ""}};
@@ -396,7 +454,7 @@ constexpr Figures builtLowPassFigures{
     {}, capacitanceFigures, builtCoilFigures, builtLossFigures, 0};
 
 constexpr std::array calculations{
-    Calculation{"spule", coilFields, {inductanceFigures}, s::CoilHelp, coil},
+    Calculation{"spule", coilFields, {coilFigures}, s::CoilHelp, coil},
     Calculation{"schwingkreis", circuitFields, {circuitFigures}, s::CircuitHelp, resonance},
     Calculation{"windungen", turnsFields, {turnsFigures}, s::TurnsHelp, turns},
     Calculation{

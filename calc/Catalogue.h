@@ -42,8 +42,12 @@ struct FieldSpec
 };
 
 enum class FigureKind {
-    Count, // a whole number, written with its digits
-    Real,  // a double through the real display
+    Count,      // a whole number, written with its digits
+    Real,       // a double through the real display; a nonzero one below the
+                // smallest normal double is refused (EUnderflow), as one beyond
+                // the range is
+    WindowReal, // a double through the real display as the window shows it,
+                // subnormals with the digits they have
 };
 
 struct FigureSpec
@@ -92,6 +96,8 @@ private:
 class FigureList
 {
 public:
+    // Each figure as its FigureSpec declares it: Real and WindowReal alike
+    // from add().
     void add(double figure) { push({FigureKind::Real, figure, 0}); }
     void addCount(std::int64_t count) { push({FigureKind::Count, 0, count}); }
     void metDomainError() { m_domainError = true; }
@@ -181,6 +187,12 @@ struct Outcome
 // outcome; any other (a fault of the program, out of memory) escapes.
 Outcome evaluate(const Calculation& calculation, const std::string_view* texts,
                  numtext::DecimalSeparator separator);
+
+// The header line of a result line: each figure's caption that the
+// calculation writes for these field texts, its unit after it in brackets
+// ("Induktivität (µH)"), joined by TABs. An element's captions carry its
+// number; a count of elements that does not convert counts as none.
+std::string figureHeader(const Calculation& calculation, const std::string_view* texts);
 
 // In the order the tool's help lists them.
 std::span<const Calculation> catalogue();

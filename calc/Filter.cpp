@@ -192,13 +192,15 @@ double inRange(double figure)
     return figure;
 }
 
-// An element's value: beyond the range, and also below the normal doubles,
-// where a subnormal keeps too few digits and a 0 would take the part out of
-// the ladder, its response then that of another filter.
+// An element's value: EOverflow beyond the range, and EUnderflow below the
+// normal doubles, where a subnormal keeps too few digits and a 0 would take
+// the part out of the ladder, its response then that of another filter.
 double elementValue(double value)
 {
-    if (!std::isnormal(value))
+    if (std::isinf(value))
         throw EOverflow();
+    if (!std::isnormal(value))
+        throw EUnderflow();
     return value;
 }
 
@@ -343,7 +345,11 @@ Reflection reflectionOf(const Ladder& ladder, double frequency, double multiple)
 
 double lossOf(const Reflection& k)
 {
-    return tenOverLnTen * k.lnOnePlusK();
+    // A loss below the normal doubles is 0 to every digit a figure keeps (the
+    // loss is also held to 1e-11 dB absolute): it is shown as 0, not refused
+    // as a figure in the subnormals is.
+    const double loss = tenOverLnTen * k.lnOnePlusK();
+    return loss < DBL_MIN ? 0 : loss;
 }
 
 // 10^j for 0 <= j <= 22, exact doubles from exact products.

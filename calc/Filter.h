@@ -60,8 +60,8 @@ struct Ladder
 // parallel (odd k) and series (even k) resonators. Each throws for the
 // prototype's reasons, then for a frequency not above 0 (for the band-pass
 // the lower edge, then an upper edge not above it), then for an impedance
-// not above 0, and EOverflow for a value beyond the double range or below
-// its normal numbers.
+// not above 0, and EOverflow for a value beyond the double range, EUnderflow
+// for one below its normal numbers.
 Ladder lowPass(std::int32_t order, double ripple, double frequency, double impedance);
 Ladder highPass(std::int32_t order, double ripple, double frequency, double impedance);
 Ladder bandPass(std::int32_t order, double ripple, double lower, double upper, double impedance);
@@ -79,8 +79,8 @@ double nearestE12(double capacitance);
 // The low-pass as a builder solders it: E12 capacitors, and coils of the
 // whole number of turns on the core that ringkern-entwurf chooses. Throws
 // for the low-pass's reasons, then EArgumentError for a coil whose nearest
-// count of turns lies beyond the 32-bit range and EOverflow for a value
-// beyond the double range.
+// count of turns lies beyond the 32-bit range and EOverflow or EUnderflow
+// for a value beyond or below the doubles' range.
 struct BuiltLowPass
 {
     Ladder ladder;                                  // the built values

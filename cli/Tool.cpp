@@ -32,29 +32,35 @@ void appendDescription(std::string& text, std::string_view name, std::string_vie
     text += '\n';
 }
 
+void appendUsageLine(std::string& text, const calc::Calculation& c)
+{
+    text += program;
+    text += c.name;
+    for (const calc::FieldSpec& field : c.fields) {
+        text += ' ';
+        text += field.name;
+    }
+    text += '\n';
+}
+
 // The usage lines and descriptions of the catalogue's calculations, between
 // the tool's own commands.
 std::string usageText()
 {
     std::string text(strings::UsageHeading);
     text += '\n';
-    for (const calc::Calculation& c : calc::catalogue()) {
-        text += program;
-        text += c.name;
-        for (const calc::FieldSpec& field : c.fields) {
-            text += ' ';
-            text += field.name;
-        }
-        text += '\n';
-    }
+    for (const calc::Calculation& c : calc::catalogue())
+        appendUsageLine(text, c);
     text += "  spulen-schwingkreis-cli ringkerne\n"
             "  spulen-schwingkreis-cli stapel < DATEI\n"
+            "  spulen-schwingkreis-cli --namen UNTERBEFEHL [WERTE…]\n"
             "  spulen-schwingkreis-cli --help | --version\n"
             "\n";
     for (const calc::Calculation& c : calc::catalogue())
         appendDescription(text, c.name, c.description);
     appendDescription(text, "ringkerne", strings::CoreListHelp);
     appendDescription(text, "stapel", strings::BatchHelp);
+    appendDescription(text, "--namen", strings::NamesHelp);
     text += strings::SeparatorHelp;
     text += '\n';
     return text;
@@ -66,9 +72,28 @@ void writeLine(Output& stream, std::string_view text)
     stream.put('\n');
 }
 
-int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparator separator,
-                  std::FILE* in, Output& out, Output& err)
+// One calculation's usage line, and where the others are described.
+std::string calculationUsage(const calc::Calculation& c)
 {
+    std::string text(strings::UsageHeading);
+    text += '\n';
+    appendUsageLine(text, c);
+    text += strings::UsageMoreHelp;
+    text += '\n';
+    return text;
+}
+
+int runSubcommand(std::vector<std::string> args, numtext::DecimalSeparator separator, std::FILE* in,
+                  Output& out, Output& err)
+{
+    // Only before a calculation or stapel: the header line of the results.
+    const bool names = !args.empty() && args[0] == "--namen";
+    if (names)
+        args.erase(args.begin());
+    if (names && (args.empty() || args[0].starts_with("-") || args[0] == "ringkerne")) {
+        err.append(usageText());
+        return exitUsage;
+    }
     if (args.size() == 1 && args[0] == "--help") {
         out.append(usageText());
         return exitOk;
@@ -78,7 +103,7 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
         return exitOk;
     }
     if (args.size() == 1 && args[0] == "stapel")
-        return runBatch(in, out, err, separator);
+        return runBatch(in, out, err, separator, batchBlockSize, names);
     if (args.size() == 1 && args[0] == "ringkerne") {
         for (const calc::ToroidCore& core : calc::toroidCores())
             writeLine(out, calc::toroidCoreLine(core, separator).view());
@@ -86,8 +111,12 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
     }
 
     const calc::Calculation* calculation = args.empty() ? nullptr : calc::findCalculation(args[0]);
-    if (!calculation || args.size() - 1 != calculation->fields.size()) {
+    if (!calculation) {
         err.append(usageText());
+        return exitUsage;
+    }
+    if (args.size() - 1 != calculation->fields.size()) {
+        err.append(calculationUsage(*calculation));
         return exitUsage;
     }
     std::string_view fields[calc::maxFieldCount];
@@ -98,6 +127,8 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
         writeLine(err, errorDisplayText(outcome.error));
         return exitError;
     }
+    if (names)
+        writeLine(out, calc::figureHeader(*calculation, fields));
     writeLine(out, outcome.line.view());
     if (outcome.domainError) {
         writeLine(err, calc::domainErrorMessage());

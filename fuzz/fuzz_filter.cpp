@@ -45,7 +45,7 @@ void checkRaw(std::uint8_t order, std::uint8_t coreIndex, const double* x)
     calc::LadderResponse low;
     try {
         low = calc::lowPassResponse(n, ripple, f, r, at);
-    } catch (const EOverflow&) {
+    } catch (const EMathError&) {
         return;
     }
     FUZZ_CHECK(sound(low));
@@ -55,21 +55,21 @@ void checkRaw(std::uint8_t order, std::uint8_t coreIndex, const double* x)
             const calc::LadderResponse high = calc::highPassResponse(n, ripple, f, r, mirrored);
             FUZZ_CHECK(sound(high));
             FUZZ_CHECK(std::fabs(high.loss - low.loss) <= 1e-9 * std::fmax(1, low.loss));
-        } catch (const EOverflow&) {
+        } catch (const EMathError&) {
         }
     }
     const double upper = f * 1.25; // the same f among the smallest subnormals
     if (upper > f) {
         try {
             FUZZ_CHECK(sound(calc::bandPassResponse(n, ripple, f, upper, r, at)));
-        } catch (const EOverflow&) {
+        } catch (const EMathError&) {
         }
     }
     const auto cores = calc::toroidCores();
     try {
         FUZZ_CHECK(sound(
             calc::builtLowPassResponse(n, ripple, f, r, cores[coreIndex % cores.size()], at)));
-    } catch (const EOverflow&) {
+    } catch (const EMathError&) {
     } catch (const EArgumentError&) {
         // A coil beyond 2^31 - 1 turns.
     }

@@ -27,6 +27,9 @@ inline constexpr GermanString CloseButtonCaption{65519, "S&chließen"};
 inline constexpr GermanString ZeroDivide{65423, "Gleitkommadivision durch Null"};
 inline constexpr GermanString InvalidOp{65422, "Ungültige Gleitkommaoperation"};
 inline constexpr GermanString Overflow{65392, "Gleitkommaüberlauf"};
+// Not one of the window's: only the calculations beyond its two refuse a
+// result too small for its digits.
+inline constexpr GermanString Underflow{0, "Gleitkommaunterlauf"};
 inline constexpr GermanString InvalidInteger{0, "'%s' ist kein gültiger Integerwert"};
 inline constexpr GermanString InvalidFloat{0, "'%s' ist kein gültiger Gleitkommawert"};
 
@@ -230,7 +233,14 @@ inline constexpr std::string_view BatchHelp =
     "liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
     "und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
     "das Ergebnis, bei einem Fehler eine leere Zeile.";
+inline constexpr std::string_view NamesHelp =
+    "schreibt vor die Ergebnisse eine Kopfzeile, die ihre Werte mit\n"
+    "ihren Einheiten nennt, durch Tabulatoren getrennt; bei stapel vor\n"
+    "die erste Zeile und wieder, wo der Unterbefehl wechselt.";
 inline constexpr std::string_view UsageHeading = "Aufruf:";
+// After a calculation's own usage line, when its values do not fit it.
+inline constexpr std::string_view UsageMoreHelp =
+    "Alle Unterbefehle beschreibt: spulen-schwingkreis-cli --help";
 inline constexpr std::string_view SeparatorHelp =
     "Das Dezimaltrennzeichen folgt der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG).";
 

@@ -222,6 +222,44 @@ TEST(Catalogue, FilterFieldsConvertInOrder)
               "Die obere Grenzfrequenz muss größer als die untere sein");
 }
 
+// A nonzero figure below the smallest normal double is refused, of either
+// sign, as one beyond the range is; a zero is shown. The window's two
+// calculations alone show what the design shows.
+const LineRow underflows[] = {
+    {"Capacitance", {"kapazitaet", "1e300", "1e10"}, "", "Gleitkommaunterlauf"},
+    {"NegativeInductance", {"induktivitaet", "-1e300", "1e10"}, "", "Gleitkommaunterlauf"},
+    {"JustNormal", {"induktivitaet", "1,1e298", "1e10"}, "2,30275417308814E-308", ""},
+    {"JustBelowNormal", {"induktivitaet", "1,2e298", "1e10"}, "", "Gleitkommaunterlauf"},
+    {"MeasuredToroidsFactor",
+     {"ringkern-mass", "12,7", "7,6962", "1e-320", "10", "1"},
+     "",
+     "Gleitkommaunterlauf"},
+    {"ZeroIsShown", {"kapazitaet", "1e308", "1e308"}, "0", ""},
+};
+
+class CatalogueUnderflow : public testing::TestWithParam<LineRow>
+{
+};
+
+TEST_P(CatalogueUnderflow, IsRefusedLikeAnOverflow)
+{
+    LineRow row = GetParam();
+    const std::string_view name = row.fields.front();
+    row.fields.erase(row.fields.begin());
+    expectLine(name, row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, CatalogueUnderflow, testing::ValuesIn(underflows), RowName());
+
+TEST(Catalogue, OnlyTheWindowsTwoShowSubnormals)
+{
+    for (const calc::Calculation& c : calc::catalogue()) {
+        const bool window = c.name == "spule" || c.name == "schwingkreis";
+        for (const calc::FigureSpec& f : c.figures.head)
+            EXPECT_EQ(f.kind == calc::FigureKind::WindowReal, window) << c.name;
+    }
+}
+
 TEST(FigureList, RefusesMoreThanItHolds)
 {
     calc::FigureList list;
