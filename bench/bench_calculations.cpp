@@ -151,6 +151,34 @@ void BM_RoundWireLine(benchmark::State& state)
 }
 BENCHMARK(BM_RoundWireLine)->Arg(0)->Arg(1);
 
+// A 15-element low-pass as built (tiefpass-bau: 8 E12 capacitors, 7 coils'
+// turns on their core, the loss at f, 2 f and 3 f), to be held against a
+// drahtspule line above: /0. One point of its response, as the page's plot
+// asks for 200 of them: /1. Butterworth and Chebyshev, iron powder and
+// ferrite, from the 160 m band to VHF.
+constexpr std::array<std::array<std::string_view, 6>, 6> builtLowPassInputs{{
+    {"15", "0", "7300", "50", "T50-2", "14600"},
+    {"15", "0,1", "1900", "50", "T68-2", "3800"},
+    {"15", "0,5", "30000", "50", "T37-6", "45000"},
+    {"15", "1", "14350", "75", "T50-6", "7000"},
+    {"15", "0,01", "500", "50", "FT50-61", "1500"},
+    {"15", "3", "146000", "50", "T37-10", "300000"},
+}};
+
+void BM_BuiltLowPassLine(benchmark::State& state)
+{
+    const calc::Calculation& c =
+        *calc::findCalculation(state.range(0) == 0 ? "tiefpass-bau" : "tiefpass-bau-antwort");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const calc::Outcome out =
+            calc::evaluate(c, builtLowPassInputs[i++ % builtLowPassInputs.size()].data(), comma);
+        benchmark::DoNotOptimize(out.line.view().data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BuiltLowPassLine)->Arg(0)->Arg(1);
+
 void BM_IntegerEntry(benchmark::State& state)
 {
     std::size_t i = 0;

@@ -34,4 +34,8 @@ print(f"{'':42} {'native':>9} {'module':>9} {'ratio':>6} {'as the page calls':>1
 for label, bench, inside, call in rows:
     n, m, c = native[bench], module[inside], module[call]
     print(f"{label:42} {n:7.1f}ns {m:7.1f}ns {m / n:6.1f} {c:16.1f}ns {c / n:6.1f}")
+# The page's response plot of a 15-element low-pass: 200 points.
+for label, key in (("filter plot, 200 points of tiefpass-antwort", "lowPassPlot"),
+                   ("filter plot, 200 points of tiefpass-bau-antwort", "builtLowPassPlot")):
+    print(f"{label:52} {module[key] / 1e6:7.2f} ms as the page calls")
 PY

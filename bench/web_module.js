@@ -4,6 +4,10 @@
 //   coil, resonance:         the wasm function alone, texts already in memory
 //   coilCall, resonanceCall: as the page calls it, texts copied in through
 //                            malloc and the answer read back as a string
+//   lowPassPlot, builtLowPassPlot: the 200 points of the page's response
+//                            plot of a 15-element low-pass from 0 to 4 f,
+//                            tiefpass-antwort and tiefpass-bau-antwort, as
+//                            the page calls them (per plot, not per call)
 // Usage: node bench/web_module.js build-web/module/spulen-node.js [RUNS]
 'use strict';
 
@@ -63,16 +67,26 @@ if (call('spule', ['16', '35', '70']) !== 'R35,84' ||
     call('schwingkreis', ['35,84', '5']) !== 'R11889,158')
     throw new Error('the module does not give the design values');
 
+const plotPoints = Array.from({length: 200}, (_, i) => String((4 * 7300 * (i + 1)) / 200));
+function plot(name, fields) {
+    for (const at of plotPoints)
+        if (call(name, [...fields, at])[0] !== 'R')
+            throw new Error(`${name} at ${at} kHz failed`);
+}
 const steps = {
     coil: (i) => core._spulen_calculate(spule, coilPointers[i % 8], 3, comma),
     resonance: (i) => core._spulen_calculate(schwingkreis, resonancePointers[i % 8], 2, comma),
     coilCall: (i) => call('spule', coilInputs[i % 8]),
     resonanceCall: (i) => call('schwingkreis', resonanceInputs[i % 8]),
+    lowPassPlot: () => plot('tiefpass-antwort', ['15', '0,1', '7300', '50']),
+    builtLowPassPlot: () => plot('tiefpass-bau-antwort', ['15', '0,1', '7300', '50', 'T50-2']),
 };
-// Runs of the four interleaved, so that load from elsewhere falls on all.
+// Calls of each step per run: a plot is 200 calls.
+const iterations = {lowPassPlot: 200, builtLowPassPlot: 200};
+// Runs of them all interleaved, so that load from elsewhere falls on all.
 const times = Object.fromEntries(Object.keys(steps).map((name) => [name, []]));
 for (let run = 0; run < runs; ++run)
     for (const [name, step] of Object.entries(steps))
-        times[name].push(nanosecondsPerCall(step, 200000));
+        times[name].push(nanosecondsPerCall(step, iterations[name] ?? 200000));
 console.log(JSON.stringify(Object.fromEntries(
     Object.entries(times).map(([name, values]) => [name, median(values)]))));

@@ -1,6 +1,7 @@
 #include "calc/Catalogue.h"
 
 #include "calc/Coil.h"
+#include "calc/Filter.h"
 #include "calc/Inverse.h"
 #include "calc/Multilayer.h"
 #include "calc/Nagaoka.h"
@@ -265,6 +266,89 @@ void multilayerDesignEntry(Args a, Out out)
     out.add(d.coil.wireLength);
 }
 
+void addLadder(const Ladder& l, Out out)
+{
+    for (int i = 0; i < l.order; ++i) {
+        const LadderPart& p = l.parts[i];
+        switch (p.element) {
+        case LadderElement::ShuntCapacitor:
+        case LadderElement::SeriesCapacitor:
+            out.add(p.capacitance);
+            break;
+        case LadderElement::SeriesInductor:
+        case LadderElement::ShuntInductor:
+            out.add(p.inductance);
+            break;
+        case LadderElement::ShuntResonator:
+        case LadderElement::SeriesResonator:
+            out.add(p.inductance);
+            out.add(p.capacitance);
+            break;
+        }
+    }
+}
+
+void addResponse(const LadderResponse& r, Out out)
+{
+    out.add(r.loss);
+    out.add(r.swr);
+}
+
+void lowPassEntry(Args a, Out out)
+{
+    addLadder(lowPass(a.whole(0), a.real(1), a.real(2), a.real(3)), out);
+    out.add(lowPassHalfPower(a.whole(0), a.real(1), a.real(2)));
+}
+
+void highPassEntry(Args a, Out out)
+{
+    addLadder(highPass(a.whole(0), a.real(1), a.real(2), a.real(3)), out);
+    out.add(highPassHalfPower(a.whole(0), a.real(1), a.real(2)));
+}
+
+void bandPassEntry(Args a, Out out)
+{
+    addLadder(bandPass(a.whole(0), a.real(1), a.real(2), a.real(3), a.real(4)), out);
+}
+
+void builtLowPassEntry(Args a, Out out)
+{
+    const BuiltLowPass b = builtLowPass(a.whole(0), a.real(1), a.real(2), a.real(3), a.core(4));
+    for (int i = 0; i < b.ladder.order; ++i) {
+        if (b.ladder.parts[i].element == LadderElement::ShuntCapacitor) {
+            out.add(b.ladder.parts[i].capacitance);
+        } else {
+            out.addCount(b.turns[i]);
+            out.add(b.ladder.parts[i].inductance);
+        }
+    }
+    for (double loss : b.loss)
+        out.add(loss);
+}
+
+void lowPassResponseEntry(Args a, Out out)
+{
+    addResponse(lowPassResponse(a.whole(0), a.real(1), a.real(2), a.real(3), a.real(4)), out);
+}
+
+void highPassResponseEntry(Args a, Out out)
+{
+    addResponse(highPassResponse(a.whole(0), a.real(1), a.real(2), a.real(3), a.real(4)), out);
+}
+
+void bandPassResponseEntry(Args a, Out out)
+{
+    addResponse(bandPassResponse(a.whole(0), a.real(1), a.real(2), a.real(3), a.real(4), a.real(5)),
+                out);
+}
+
+void builtLowPassResponseEntry(Args a, Out out)
+{
+    addResponse(
+        builtLowPassResponse(a.whole(0), a.real(1), a.real(2), a.real(3), a.core(4), a.real(5)),
+        out);
+}
+
 constexpr FieldKind whole = FieldKind::Whole;
 constexpr FieldKind real = FieldKind::Real;
 
@@ -300,6 +384,18 @@ constexpr FieldSpec multilayerFields[] = {
     diameter, {"WICKELBREITE", real, "mm"}, wire, pitch, turnCount};
 constexpr FieldSpec multilayerDesignFields[] = {
     diameter, {"WICKELBREITE", real, "mm"}, wire, pitch, wanted};
+constexpr FieldSpec order{"N", whole, ""};
+constexpr FieldSpec ripple{"WELLIGKEIT", real, "dB"};
+constexpr FieldSpec impedance{"IMPEDANZ", real, "Ω"};
+constexpr FieldSpec at{"F", real, "kHz"};
+constexpr FieldSpec lowerEdge{"UNTERE", real, "kHz"};
+constexpr FieldSpec upperEdge{"OBERE", real, "kHz"};
+constexpr FieldSpec filterFields[] = {order, ripple, frequency, impedance};
+constexpr FieldSpec bandFields[] = {order, ripple, lowerEdge, upperEdge, impedance};
+constexpr FieldSpec builtFields[] = {order, ripple, frequency, impedance, core};
+constexpr FieldSpec filterResponseFields[] = {order, ripple, frequency, impedance, at};
+constexpr FieldSpec bandResponseFields[] = {order, ripple, lowerEdge, upperEdge, impedance, at};
+constexpr FieldSpec builtResponseFields[] = {order, ripple, frequency, impedance, core, at};
 
 constexpr FigureKind count = FigureKind::Count;
 constexpr FigureKind shown = FigureKind::Real;
@@ -342,6 +438,20 @@ constexpr FigureSpec multilayerFigures[] = {inductanceFigure, layersFigure, oute
                                             wireLengthFigure, resistanceFigure};
 constexpr FigureSpec multilayerDesignFigures[] = {turnsFigure, inductanceFigure, layersFigure,
                                                   outerFigure, wireLengthFigure};
+constexpr FigureSpec capacitanceFigure{s::Capacitance, shown, "pF"};
+constexpr FigureSpec resonatorFigures[] = {inductanceFigure, capacitanceFigure};
+constexpr FigureSpec halfPowerFigures[] = {{s::FilterHalfPower, shown, "kHz"}};
+constexpr FigureSpec builtCoilFigures[] = {turnsFigure, inductanceFigure};
+constexpr FigureSpec builtLossFigures[] = {{s::FilterLoss, shown, "dB"},
+                                           {s::FilterLossAtTwice, shown, "dB"},
+                                           {s::FilterLossAtThrice, shown, "dB"}};
+constexpr FigureSpec responseFigures[] = {{s::FilterLoss, shown, "dB"}, {s::FilterSwr, shown, ""}};
+
+// The filters' figures repeat per element k = 1 ... N, the value of field 0.
+constexpr Figures filterFigures{{}, capacitanceFigures, inductanceFigures, halfPowerFigures, 0};
+constexpr Figures bandPassFigures{{}, resonatorFigures, resonatorFigures, {}, 0};
+constexpr Figures builtLowPassFigures{
+    {}, capacitanceFigures, builtCoilFigures, builtLossFigures, 0};
 
 constexpr std::array calculations{
     Calculation{"spule", coilFields, {coilFigures}, s::CoilHelp, coil},
@@ -378,6 +488,31 @@ constexpr std::array calculations{
                 {multilayerDesignFigures},
                 s::MultilayerDesignHelp,
                 multilayerDesignEntry},
+    Calculation{"tiefpass", filterFields, filterFigures, s::LowPassHelp, lowPassEntry},
+    Calculation{"hochpass", filterFields, filterFigures, s::HighPassHelp, highPassEntry},
+    Calculation{"bandpass", bandFields, bandPassFigures, s::BandPassHelp, bandPassEntry},
+    Calculation{"tiefpass-bau", builtFields, builtLowPassFigures, s::BuiltLowPassHelp,
+                builtLowPassEntry},
+    Calculation{"tiefpass-antwort",
+                filterResponseFields,
+                {responseFigures},
+                s::LowPassResponseHelp,
+                lowPassResponseEntry},
+    Calculation{"hochpass-antwort",
+                filterResponseFields,
+                {responseFigures},
+                s::HighPassResponseHelp,
+                highPassResponseEntry},
+    Calculation{"bandpass-antwort",
+                bandResponseFields,
+                {responseFigures},
+                s::BandPassResponseHelp,
+                bandPassResponseEntry},
+    Calculation{"tiefpass-bau-antwort",
+                builtResponseFields,
+                {responseFigures},
+                s::BuiltLowPassResponseHelp,
+                builtLowPassResponseEntry},
 };
 
 static_assert(std::all_of(calculations.begin(), calculations.end(),

@@ -24,7 +24,7 @@ struct Calculation;
 struct Outcome;
 
 // The most field texts a calculation reads.
-inline constexpr std::size_t maxFieldCount = 5;
+inline constexpr std::size_t maxFieldCount = 6;
 // The most figures a calculation writes.
 inline constexpr std::size_t maxFigureCount = 64;
 

@@ -30,8 +30,12 @@ inline bool nearerDifference(double a, double b, double c, double d)
 
 // valueOf(n) for n from 1 to 2^31, which stands for every count beyond the
 // 32-bit range; it may be infinite. A tie goes to the fewer. Throws
-// EArgumentError when the nearest count lies beyond the range.
-template <typename ValueOf> Turns nearestCount(const ValueOf& valueOf, double wanted)
+// EArgumentError when the nearest count lies beyond the range. A guess near
+// the answer, where the caller has one, only shortens the search: it is
+// taken where the values two counts either side of it bracket the wanted
+// one, and the answer is the same.
+template <typename ValueOf>
+Turns nearestCount(const ValueOf& valueOf, double wanted, std::int64_t guess = 0)
 {
     // Bisection finds the largest count lo with value(lo) <= wanted.
     constexpr std::int64_t beyondRange = std::int64_t{1} << 31;
@@ -40,6 +44,11 @@ template <typename ValueOf> Turns nearestCount(const ValueOf& valueOf, double wa
         return {1, one};
     std::int64_t lo = 1;
     std::int64_t hi = beyondRange + 1; // value(hi) > wanted, or hi is past the end
+    if (guess > 3 && guess < beyondRange - 2 && valueOf(guess - 2) <= wanted &&
+        valueOf(guess + 2) > wanted) {
+        lo = guess - 2;
+        hi = guess + 2;
+    }
     while (hi - lo > 1) {
         const std::int64_t mid = lo + (hi - lo) / 2;
         if (valueOf(mid) <= wanted)

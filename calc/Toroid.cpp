@@ -96,12 +96,21 @@ ToroidWinding toroidWinding(const ToroidCore& core, double wire, std::int32_t tu
     return windingOf(core, wire, turns);
 }
 
+Turns toroidTurns(const ToroidCore& core, double wanted)
+{
+    if (!(wanted > 0))
+        refuse(strings::TurnsWithoutInductance);
+    // n = sqrt(L / A_L) lies within a count of the answer wherever it is in
+    // range; the search confirms it.
+    const double root = std::sqrt(wanted / (core.inductanceFactor * microhenryPerNanohenry));
+    const auto guess = root < 0x1p31 ? static_cast<std::int64_t>(root + 0.5) : 0;
+    return nearestCount([&core](std::int64_t n) { return inductanceOf(core, n); }, wanted, guess);
+}
+
 ToroidDesign toroidDesign(const ToroidCore& core, double wire, double wanted)
 {
     checkWire(core, wire);
-    if (!(wanted > 0))
-        refuse(strings::TurnsWithoutInductance);
-    const Turns t = nearestCount([&core](std::int64_t n) { return inductanceOf(core, n); }, wanted);
+    const Turns t = toroidTurns(core, wanted);
     return {t.count, windingOf(core, wire, t.count)};
 }
 

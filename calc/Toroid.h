@@ -3,6 +3,7 @@
 // dimensions and permeability. In doubles, the same bits on every platform.
 #pragma once
 
+#include "calc/Inverse.h"
 #include "calc/ToroidCores.h"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ ToroidWinding toroidWinding(const ToroidCore& core, double wire, std::int32_t tu
 // (microhenry), a tie to the fewer, and its winding. Throws EArgumentError
 // for the wire's reasons, then for wanted <= 0 and for a nearest count
 // beyond the 32-bit range.
+// The count alone: the whole N >= 1 whose A_L N^2 lies nearest the wanted
+// inductance, with the same errors after the wire's.
+Turns toroidTurns(const ToroidCore& core, double wanted);
 struct ToroidDesign
 {
     std::int32_t turns;

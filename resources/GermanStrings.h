@@ -79,6 +79,25 @@ inline constexpr GermanString WidthBelowPitch{
 // calc::multilayerPairLimit, in words.
 inline constexpr GermanString MultilayerTooLarge{
     0, "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"};
+// The filters: their frequency F shares FrequencyNotPositive above. The
+// figures' captions:
+inline constexpr std::string_view FilterHalfPower = "Frequenz bei 3 dB Dämpfung";
+inline constexpr std::string_view FilterLoss = "Einfügedämpfung";
+inline constexpr std::string_view FilterLossAtTwice = "Einfügedämpfung bei 2 f";
+inline constexpr std::string_view FilterLossAtThrice = "Einfügedämpfung bei 3 f";
+inline constexpr std::string_view FilterSwr = "SWR";
+inline constexpr GermanString FilterOrderOutOfRange{
+    0, "Die Ordnung muss eine ganze Zahl von 1 bis 15 sein"};
+inline constexpr GermanString RippleOutOfRange{
+    0, "Die Welligkeit muss zwischen 0 und 3 dB liegen (0 für Butterworth)"};
+inline constexpr GermanString ChebyshevEvenOrder{
+    0, "Ein Tschebyscheff-Filter gerader Ordnung braucht ungleiche Abschlusswiderstände; "
+       "bitte eine ungerade Ordnung wählen"};
+inline constexpr GermanString LowerEdgeNotPositive{
+    0, "Die untere Grenzfrequenz muss größer als 0 sein"};
+inline constexpr GermanString UpperNotAboveLower{
+    0, "Die obere Grenzfrequenz muss größer als die untere sein"};
+inline constexpr GermanString ImpedanceNotPositive{0, "Die Impedanz muss größer als 0 sein"};
 
 // The batch mode of the command-line tool.
 inline constexpr std::string_view BatchLinePrefix = "Zeile %s: ";
@@ -166,6 +185,46 @@ inline constexpr std::string_view MultilayerDesignHelp =
     "gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
     "getrennt folgen die Windungszahl, diese Induktivität, die Anzahl\n"
     "Lagen, der Außendurchmesser (mm) und die Drahtlänge (mm).";
+inline constexpr std::string_view LowPassHelp =
+    "ein Tiefpass in Pi-Form, ein Kondensator gegen Masse zuerst, aus der\n"
+    "Ordnung N (1 bis 15), der Welligkeit (dB, 0 für Butterworth, sonst\n"
+    "Tschebyscheff mit ungerader Ordnung bis 3 dB), der Grenzfrequenz (kHz,\n"
+    "bei Tschebyscheff das Ende der Welligkeit) und der Impedanz (Ω) von\n"
+    "Quelle und Last. Durch Tabulatoren getrennt folgen für k = 1 bis N\n"
+    "die Kapazität (pF, ungerades k) oder die Induktivität (µH, gerades k),\n"
+    "dann die Frequenz, bei der die Dämpfung 3 dB erreicht (kHz).";
+inline constexpr std::string_view HighPassHelp =
+    "ein Hochpass in T-Form, ein Kondensator in Reihe zuerst, aus denselben\n"
+    "vier Werten wie tiefpass. Durch Tabulatoren getrennt folgen für k = 1\n"
+    "bis N die Kapazität in Reihe (pF, ungerades k) oder die Induktivität\n"
+    "gegen Masse (µH, gerades k), dann die Frequenz, bei der die Dämpfung\n"
+    "3 dB erreicht (kHz).";
+inline constexpr std::string_view BandPassHelp =
+    "ein Bandpass aus Ordnung, Welligkeit (dB), unterer und oberer\n"
+    "Grenzfrequenz (kHz) und Impedanz (Ω): für ungerades k ein\n"
+    "Parallelkreis gegen Masse, für gerades k ein Reihenkreis. Durch\n"
+    "Tabulatoren getrennt folgen für k = 1 bis N Induktivität (µH) und\n"
+    "Kapazität (pF).";
+inline constexpr std::string_view BuiltLowPassHelp =
+    "der tiefpass zum Aufbauen, aus denselben vier Werten und einem\n"
+    "Ringkern des Katalogs: für ungerades k der nächste Kondensator der\n"
+    "Reihe E12 (pF), für gerades k die Windungen auf dem Kern wie bei\n"
+    "ringkern-entwurf und ihre Induktivität (µH); dann die Dämpfung\n"
+    "dieses Filters (dB) bei der Grenzfrequenz, ihrem Doppelten und ihrem\n"
+    "Dreifachen.";
+inline constexpr std::string_view LowPassResponseHelp =
+    "die Einfügedämpfung (dB) und das SWR des verlustlosen tiefpass bei\n"
+    "der Frequenz F (kHz), aus denselben Werten wie tiefpass und F.";
+inline constexpr std::string_view HighPassResponseHelp =
+    "die Einfügedämpfung (dB) und das SWR des verlustlosen hochpass bei\n"
+    "der Frequenz F (kHz), aus denselben Werten wie hochpass und F.";
+inline constexpr std::string_view BandPassResponseHelp =
+    "die Einfügedämpfung (dB) und das SWR des verlustlosen bandpass bei\n"
+    "der Frequenz F (kHz), aus denselben Werten wie bandpass und F.";
+inline constexpr std::string_view BuiltLowPassResponseHelp =
+    "die Einfügedämpfung (dB) und das SWR des tiefpass-bau mit seinen\n"
+    "E12-Kondensatoren und Windungen bei der Frequenz F (kHz), aus\n"
+    "denselben Werten wie tiefpass-bau und F.";
 inline constexpr std::string_view CoreListHelp =
     "listet die Ringkerne des Katalogs, je Zeile einen, durch\n"
     "Tabulatoren getrennt: Name, Außendurchmesser, Innendurchmesser und\n"

@@ -7,4 +7,4 @@ set(SPULEN_CORE_TESTS
     test_real_display test_coil test_resonance test_inverse test_nagaoka test_catalogue)
 set(SPULEN_CORE_TESTS_WITH_BOOST
     test_natural_log test_trigonometric test_exponential test_bessel test_round_wire
-    test_multilayer test_toroid test_quality)
+    test_multilayer test_toroid test_filter test_quality)

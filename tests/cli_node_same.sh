@@ -70,6 +70,30 @@ awk 'BEGIN {
 }' >"$work/in"
 same "batch" LC_ALL=de_DE.UTF-8 -- stapel
 
+# The filters: every design and response over orders, ripples from
+# Butterworth to 3 dB, frequencies from audio to far beyond the double
+# range's comfort, and their errors; the built low-pass on every kind of
+# core. Their sines, hyperbolic functions, logarithms and E12 decisions all
+# run on the program's own arithmetic.
+awk 'BEGIN {
+    split("0 0.01 0.1 0.5 1 3 1e-300 2.5", ripple, " ")
+    split("T50-2 T37-6 FT240-43 T200-3 FT37-61 t68-10", core, " ")
+    for (i = 0; i < 3000; ++i) {
+        n = int(i / 8) % 16; r = ripple[int(i / 128) % 8 + 1]; f = (i % 97 + 1) * 10 ^ (i % 9 - 2)
+        at = f * (i % 41 + 1) / 8
+        k = i % 8
+        if (k == 0) printf "tiefpass\t%d\t%s\t%g\t50\n", n, r, f
+        else if (k == 1) printf "hochpass\t%d\t%s\t%g\t%d\n", n, r, f, i % 600 - 10
+        else if (k == 2) printf "bandpass\t%d\t%s\t%g\t%g\t75\n", n, r, f, f * (1 + (i % 13) / 10)
+        else if (k == 3) printf "tiefpass-bau\t%d\t%s\t%g\t50\t%s\n", n, r, f, core[int(i / 8) % 6 + 1]
+        else if (k == 4) printf "tiefpass-antwort\t%d\t%s\t%g\t50\t%g\n", n, r, f, at
+        else if (k == 5) printf "hochpass-antwort\t%d\t%s\t%g\t50\t%g\n", n, r, f, at
+        else if (k == 6) printf "bandpass-antwort\t%d\t%s\t%g\t%g\t50\t%g\n", n, r, f, f * 1.2, at
+        else printf "tiefpass-bau-antwort\t%d\t%s\t%g\t50\t%s\t%g\n", n, r, f, core[int(i / 8) % 6 + 1], at
+    }
+}' >"$work/in"
+same "filters" LC_ALL=C -- stapel
+
 # An output that cannot take everything: a reader that goes away (the Linux
 # tool ends by SIGPIPE, silently) and a full device (a message, status 1).
 for kind in pipe full; do

@@ -1,9 +1,11 @@
 // The same doubles on every platform: thousands of coils through the
 // current sheet (nagaoka, windungen-nagaoka), the coil of round wire
 // (drahtspule, drahtspule-entwurf) and its Q (guete), the toroids (ringkern,
-// ringkern-entwurf, ringkern-mass) and the multilayer coil (mehrlagig,
-// mehrlagig-entwurf), every result as the bits of its double, held to the
-// digests that x86-64 Linux gives (tests/SameDoublesTable.h).
+// ringkern-entwurf, ringkern-mass), the multilayer coil (mehrlagig,
+// mehrlagig-entwurf) and the ladder filters (tiefpass, hochpass, bandpass,
+// tiefpass-bau and their responses), every result as the bits of its
+// double, held to the digests that x86-64 Linux gives
+// (tests/SameDoublesTable.h).
 //
 //   spulen-same-doubles            exit status 0 when every block agrees
 //   spulen-same-doubles --coils    one line per coil, to compare two platforms
@@ -12,6 +14,7 @@
 // The program needs only the core and the C library: a platform joins by
 // building it and running it there (under Wine, qemu or Node).
 #include "arith/BitCast.h"
+#include "calc/Filter.h"
 #include "calc/Multilayer.h"
 #include "calc/Nagaoka.h"
 #include "calc/Quality.h"
@@ -345,6 +348,79 @@ std::string toroidLine(const Coil& c)
     return line.text();
 }
 
+// A filter's fields in a coil's: the order in turns, the ripple in pitch,
+// the cut-off (or lower edge) in diameter, the upper edge in width, the
+// impedance in length, the frequency of the response in wanted.
+std::vector<Coil> filters()
+{
+    Bits b(30);
+    std::vector<Coil> coils;
+    const double ripples[] = {0, 0.01, 0.1, 0.5, 1, 3};
+    const auto cores = calc::toroidCores();
+    while (coils.size() < 600) {
+        Coil c{};
+        c.turns = b.between(1, calc::maxFilterOrder);
+        const int kind = b.between(0, 7);
+        c.pitch = kind < 6 ? ripples[kind] : b.scaled(b.between(-40, 0)) * (kind == 6 ? 1 : 1.4);
+        if (c.pitch > 0 && c.turns % 2 == 0)
+            --c.turns;
+        c.diameter = b.scaled(b.between(-10, 30));
+        c.width = c.diameter * (1 + b.scaled(b.between(-12, 3)));
+        c.length = b.scaled(b.between(-4, 12));
+        c.wanted = c.diameter * b.scaled(b.between(-8, 8));
+        c.core = b.between(0, static_cast<int>(cores.size()) - 1);
+        coils.push_back(c);
+    }
+    return coils;
+}
+
+std::string filterLine(const Coil& c)
+{
+    const calc::ToroidCore& core = calc::toroidCores()[static_cast<std::size_t>(c.core)];
+    Line line;
+    line.count(c.turns);
+    for (double x : {c.pitch, c.diameter, c.width, c.length, c.wanted})
+        line.bits(x);
+    line.word(core.name);
+    const auto ladder = [&line](const calc::Ladder& l) {
+        for (int k = 0; k < l.order; ++k) {
+            line.bits(l.parts[k].inductance);
+            line.bits(l.parts[k].capacitance);
+        }
+    };
+    const auto response = [&line](const calc::LadderResponse& r) {
+        line.bits(r.loss);
+        line.bits(r.swr);
+    };
+    const std::int32_t n = c.turns;
+    line.outcome([&] {
+        ladder(calc::lowPass(n, c.pitch, c.diameter, c.length));
+        line.bits(calc::lowPassHalfPower(n, c.pitch, c.diameter));
+    });
+    line.outcome([&] {
+        ladder(calc::highPass(n, c.pitch, c.diameter, c.length));
+        line.bits(calc::highPassHalfPower(n, c.pitch, c.diameter));
+    });
+    line.outcome([&] { ladder(calc::bandPass(n, c.pitch, c.diameter, c.width, c.length)); });
+    line.outcome([&] {
+        const calc::BuiltLowPass b = calc::builtLowPass(n, c.pitch, c.diameter, c.length, core);
+        ladder(b.ladder);
+        for (double loss : b.loss)
+            line.bits(loss);
+    });
+    line.outcome(
+        [&] { response(calc::lowPassResponse(n, c.pitch, c.diameter, c.length, c.wanted)); });
+    line.outcome(
+        [&] { response(calc::highPassResponse(n, c.pitch, c.diameter, c.length, c.wanted)); });
+    line.outcome([&] {
+        response(calc::bandPassResponse(n, c.pitch, c.diameter, c.width, c.length, c.wanted));
+    });
+    line.outcome([&] {
+        response(calc::builtLowPassResponse(n, c.pitch, c.diameter, c.length, core, c.wanted));
+    });
+    return line.text();
+}
+
 std::string multilayerLine(const Coil& c)
 {
     Line line;
@@ -419,7 +495,8 @@ int main(int argc, char** argv)
                  {"drahtspule", roundWires(), roundWireLine},
                  {"guete", qualities(), qualityLine},
                  {"ringkern", toroids(), toroidLine},
-                 {"mehrlagig", multilayers(), multilayerLine}};
+                 {"mehrlagig", multilayers(), multilayerLine},
+                 {"tiefpass", filters(), filterLine}};
     std::vector<Digest> got;
     for (const auto& k : kinds) {
         for (std::size_t first = 0; first < k.coils.size(); first += blockSize) {

@@ -137,6 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "Zeile 3: drahtspule erwartet 4 Werte, die Zeile hat 3.\n"
                   "Zeile 4: drahtspule-entwurf erwartet 4 Werte, die Zeile hat 5.\n",
                   1},
+        BatchCase{"Filters",
+                  "tiefpass\t3\t0,5\t7100\t50\n"
+                  "hochpass-antwort\t3\t0,5\t3500\t50\t1750\n"
+                  "bandpass\t3\t0,1\t7000\t7200\n"
+                  "bandpass-antwort\t3\t0,1\t7000\t7200\t50\t7100\n"
+                  "tiefpass-bau\t5\t0,1\t7300\t50\tT50-6\n"
+                  "tiefpass-bau-antwort\t5\t0,1\t7300\t50\tT50-6\t14600\n"
+                  "tiefpass-bau\t4\t0,1\t7300\t50\tT50-9\n"
+                  "tiefpass\t4\t0,1\t7300\t50\n",
+                  "715,65031751293\t1,22918246002568\t715,65031751293\t8289,1449994532\n"
+                  "19,2160572097169\t331,934887793474\n\n"
+                  "4,51456302786244E-5\t1,00646914763141\n"
+                  "470\t19\t1,444\t820\t19\t1,444\t470\t0,00569127296905648\t32,4951044774882\t"
+                  "52,006022721441\n"
+                  "32,4951044774882\t7103,10385659809\n\n\n",
+                  "Zeile 3: bandpass erwartet 5 Werte, die Zeile hat 4.\n"
+                  "Zeile 7: 'T50-9' ist kein bekannter Ringkern.\n"
+                  "Zeile 8: Ein Tschebyscheff-Filter gerader Ordnung braucht ungleiche "
+                  "Abschlusswiderstände; bitte eine ungerade Ordnung wählen.\n",
+                  1},
         BatchCase{"CrLfAndNoLastLineEnd", "spule\t16\t35\t70\r\nspule\t1\t100\t1\r",
                   "35,84\n1E-5\n", "", 0},
         BatchCase{"FieldsExactlyAsTheyStand", "spule\t 16\t35\t70\nspule\t16 \t35\t70\n",

@@ -78,6 +78,42 @@ const LineRow lineCases[] = {
      {"16", "0,5", "0,5", "70", "10000"},
      "0,0208980678493889\t6,86113507494947\t30,0282276420193\t250,242902698186",
      ""},
+    {"tiefpass",
+     {"5", "0", "7100", "50"},
+     "277,07933607985\t1,81350779859325\t896,647566714903\t1,81350779859325\t277,07933607985\t"
+     "7100",
+     ""},
+    {"hochpass",
+     {"3", "0,5", "3500", "50"},
+     "569,735122474486\t2,07318245336323\t569,735122474486\t2997,89664695686",
+     ""},
+    {"bandpass",
+     {"3", "0,1", "7000", "7200", "50"},
+     "0,0306122441376263\t16417,7847942673\t45,6534828321444\t11,0086943020096\t"
+     "0,0306122441376263\t16417,7847942673",
+     ""},
+    {"tiefpass-bau",
+     {"5", "0,1", "7300", "50", "T50-6"},
+     "470\t19\t1,444\t820\t19\t1,444\t470\t0,00569127296905648\t32,4951044774882\t"
+     "52,006022721441",
+     ""},
+    {"tiefpass-antwort",
+     {"5", "0,1", "7300", "50", "14600"},
+     "34,8478467988188\t12211,6274398674",
+     ""},
+    {"hochpass-antwort",
+     {"3", "0,5", "3500", "50", "1750"},
+     "19,2160572097169\t331,934887793474",
+     ""},
+    {"bandpass-antwort",
+     {"3", "0,1", "7000", "7200", "50", "7100"},
+     "4,51456302786244E-5\t1,00646914763141",
+     ""},
+    // The built filter's loss at 2 f, as tiefpass-bau gives it.
+    {"tiefpass-bau-antwort",
+     {"5", "0,1", "7300", "50", "T50-6", "14600"},
+     "32,4951044774882\t7103,10385659809",
+     ""},
 };
 
 TEST_P(CatalogueLine, IsTheToolsLine)
@@ -90,10 +126,18 @@ TEST_P(CatalogueLine, IsTheToolsLine)
 TEST_P(CatalogueLine, HasTheDeclaredFigures)
 {
     const calc::Calculation& c = *calc::findCalculation(GetParam().name);
-    ASSERT_LT(c.figures.elementCountField, 0) << "rows of elements need a count";
+    std::vector<calc::FigureSpec> specs(c.figures.head.begin(), c.figures.head.end());
+    if (c.figures.elementCountField >= 0) {
+        const int n = std::stoi(std::string(GetParam().fields[c.figures.elementCountField]));
+        for (int k = 1; k <= n; ++k) {
+            const auto element = k % 2 == 1 ? c.figures.oddElement : c.figures.evenElement;
+            specs.insert(specs.end(), element.begin(), element.end());
+        }
+        specs.insert(specs.end(), c.figures.tail.begin(), c.figures.tail.end());
+    }
     const calc::Outcome out = outcomeOf(c.name, GetParam().fields);
     std::string_view rest = out.line.view();
-    for (const calc::FigureSpec& figure : c.figures.head) {
+    for (const calc::FigureSpec& figure : specs) {
         ASSERT_FALSE(rest.empty()) << c.name << ": no text for " << figure.caption;
         const std::size_t tab = rest.find('\t');
         const std::string_view text = rest.substr(0, tab);
@@ -163,6 +207,21 @@ TEST_P(CatalogueFieldKind, ConvertsInFieldOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Toroid, CatalogueFieldKind, testing::ValuesIn(fieldKinds), RowName());
+
+// The filters' fields: the order a whole number, converted with the rest
+// before any check; a core is converted in its place, so that an unknown
+// one is said before the order's range.
+TEST(Catalogue, FilterFieldsConvertInOrder)
+{
+    EXPECT_EQ(outcomeOf("tiefpass", {"5,0", "x", "1", "1"}).error,
+              "'5,0' ist kein gültiger Integerwert");
+    EXPECT_EQ(outcomeOf("tiefpass-bau", {"0", "0", "1", "50", "T51-2"}).error,
+              "'T51-2' ist kein bekannter Ringkern");
+    EXPECT_EQ(outcomeOf("tiefpass-bau", {"0", "0", "1", "50", "t50-2"}).error,
+              "Die Ordnung muss eine ganze Zahl von 1 bis 15 sein");
+    EXPECT_EQ(outcomeOf("bandpass-antwort", {"3", "0", "2", "1", "50", "0"}).error,
+              "Die obere Grenzfrequenz muss größer als die untere sein");
+}
 
 // A nonzero figure below the smallest normal double is refused, of either
 // sign, as one beyond the range is; a zero is shown. The window's two
