@@ -197,7 +197,8 @@ BesselQuotient quotientBySeries(double y)
         g += termG;
         h += termH;
     }
-    return {g / b, h / b};
+    // h / b stays below 0.9 here, so that b - h loses at most three bits.
+    return {g / b, h / b, (b - h) / b};
 }
 
 } // namespace
@@ -215,10 +216,10 @@ BesselQuotient besselQuotient(double y)
     if (y < quotientAsymptoticFrom)
         return quotientBySeries(y);
     const double v = 1 / y;
-    // Re z - 1 = y/2 - 3/4 + sum alpha_k v^k; 1 - Im z / (y^2/4) =
-    // 1 - 2v - 4 v^2 sum beta_k v^k.
-    return {(y / 2 - 0.75) + powerSeries(realSeries, v),
-            (1 - 2 * v) - 4 * v * v * powerSeries(imaginarySeries, v)};
+    // Re z - 1 = y/2 - 3/4 + sum alpha_k v^k; Im z / (y^2/4) =
+    // 2v + 4 v^2 sum beta_k v^k.
+    const double beyond = 4 * v * v * powerSeries(imaginarySeries, v);
+    return {(y / 2 - 0.75) + powerSeries(realSeries, v), (1 - 2 * v) - beyond, 2 * v + beyond};
 }
 
 } // namespace arith

@@ -18,12 +18,14 @@ BesselProducts scaledBesselProducts(double t);
 // For y > 0, kappa = (1 - i) y and z = (kappa/2) J0(kappa) / J1(kappa), the
 // parts of z by which it leaves its value 1 + i y^2/4 at y = 0: Re z - 1,
 // which grows from y^4/48 to about y/2, and 1 - Im z / (y^2/4), from
-// y^4/96 towards 1. Each is carried on its own, so that neither is the
-// difference of two nearly equal numbers.
+// y^4/96 towards 1; and lambda = Im z / (y^2/4) itself, from 1 down to
+// about 2/y. Each is carried on its own, so that none is the difference of
+// two nearly equal numbers.
 struct BesselQuotient
 {
     double realExcess;
     double imaginaryDeficit;
+    double imaginaryRatio;
 };
 BesselQuotient besselQuotient(double y);
 

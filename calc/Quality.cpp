@@ -60,6 +60,18 @@ constexpr double yPerRoot = 0.23925656840788778;
 // 2 pi 10^3 Hz/kHz 10^-6 H/microhenry.
 constexpr double radiansPerKilohertzMicrohenry = 0.006283185307179587;
 
+ButterworthFactors factorsOf(double y, const arith::BesselQuotient& z)
+{
+    const double xi = 1 + z.realExcess;
+    // G = (y/4) v / (u^2 + v^2) with u = xi / y and v = eta / y = (y/4) lambda,
+    // which stay near 1/2 where xi and eta grow as y/2: no square leaves the
+    // range before G does, and every term is positive.
+    const double quarter = y / 4;
+    const double u = xi / y;
+    const double v = quarter * z.imaginaryRatio;
+    return {xi, quarter * v / (u * u + v * v)};
+}
+
 } // namespace
 
 double medhurstProximity(double diameter, double length, double wire, double pitch)
@@ -82,6 +94,11 @@ double medhurstProximity(double diameter, double length, double wire, double pit
     return betweenRows(5 + i, s - i, c);
 }
 
+ButterworthFactors butterworthFactors(double y)
+{
+    return factorsOf(y, arith::besselQuotient(y));
+}
+
 RoundWireQuality roundWireQuality(const Winding& winding, std::int32_t turns, double frequency)
 {
     const RoundWireCoil coil = roundWireCoil(winding, turns);
@@ -92,10 +109,16 @@ RoundWireQuality roundWireQuality(const Winding& winding, std::int32_t turns, do
         refuse(strings::FrequencyNotBelowResonance);
     const double root = std::sqrt(frequency);
     const double skinDepth = skinDepthPerRoot / root;
-    const arith::BesselQuotient skin = arith::besselQuotient(winding.wire * yPerRoot * root);
+    const double y = winding.wire * yPerRoot * root;
+    const arith::BesselQuotient skin = arith::besselQuotient(y);
+    const ButterworthFactors factors = factorsOf(y, skin);
     const double phi =
         medhurstProximity(winding.diameter, coil.length, winding.wire, winding.pitch);
-    const double resistance = finite(coil.resistance * (1 + phi * skin.realExcess));
+    // Medhurst's Phi is the coil's resistance over the straight wire's where
+    // F and G both grow as y/2 and y/4: 2 (Phi - 1) G carries it down to
+    // every frequency with the proximity effect's own shape.
+    const double resistance =
+        finite(coil.resistance * (factors.skin + 2 * (phi - 1) * factors.proximity));
     const double inductance =
         coil.inductance - internalInductance(winding.diameter, turns) * skin.imaginaryDeficit;
     // 1 - (f/f0)^2 as (f0 - f)/f0 (1 + f/f0): f0 - f is exact near f0.

@@ -15,6 +15,19 @@ namespace calc {
 // row of l/D = 10 and that of the endless coil.
 double medhurstProximity(double diameter, double length, double wire, double pitch);
 
+// Butterworth's factors of a round wire in a coil at y = (d/2)/delta (his
+// x = sqrt(2) y), y > 0: with z = (kappa/2) J0(kappa) / J1(kappa) = xi + i eta,
+// kappa = (1 - i) y,
+//   F = xi, the skin effect's, from 1 + y^4/48 to y/2 + 1/4 + 3/(32y);
+//   G = (y^2/4) eta / (xi^2 + eta^2), the proximity effect's, from y^4/16
+//   to y/4 - 1/8 - 1/(64y).
+struct ButterworthFactors
+{
+    double skin;      // F
+    double proximity; // G
+};
+ButterworthFactors butterworthFactors(double y);
+
 struct RoundWireQuality
 {
     double skinDepth;  // millimetres, copper at 20 degrees Celsius
@@ -25,9 +38,9 @@ struct RoundWireQuality
 
 // The coil of the winding with n turns at f kilohertz:
 //   delta = sqrt(rho / (pi f mu0)), y = (d/2) / delta,
-//   R = R_dc (1 + Phi (xi(y) - 1)), L(f) = L - L_i (1 - lambda(y)),
+//   R = R_dc (F + 2 (Phi - 1) G), L(f) = L - L_i (1 - lambda(y)),
 //   s = 1 - (f/f0)^2, the apparent inductance L(f)/s, Q = 2 pi f L(f) s / R,
-// with xi and lambda the parts of the skin effect's quotient (arith/Bessel.h),
+// with F and G Butterworth's factors at y, lambda = Im z / (y^2/4),
 // L_i the wire's internal inductance and R_dc, L and f0 as roundWireCoil
 // gives them. Throws roundWireCoil's errors in their order, then
 // EArgumentError for f <= 0 and for f >= f0, then EOverflow for a figure

@@ -1,7 +1,6 @@
 #include "calc/RoundWire.h"
 
 #include "arith/Bessel.h"
-#include "arith/ExactProduct.h"
 #include "arith/Exponential.h"
 #include "arith/NaturalLog.h"
 #include "arith/Trigonometric.h"
@@ -107,35 +106,26 @@ Sheet inductanceOf(const CheckedWinding& w, std::int64_t n)
             sheet.widened};
 }
 
-// Knight's pitch factor 1 - (p / (pi D))^2, which his model needs positive:
-// refuses p >= pi D. The difference pi D - p is formed to about 100 bits (pi
-// in two parts, the product exact), so that a pitch near the circumference
-// keeps its digits. D and p are scaled by D's power of two first.
-double pitchFactor(double diameter, double pitch)
-{
-    constexpr double piHigh = 0x1.921fb54442d18p+1;
-    constexpr double piLow = 0x1.1a62633145c07p-53;
-    int e;
-    const double dm = std::frexp(diameter, &e);
-    const double pm = std::ldexp(pitch, -e);
-    const arith::ExactProduct around = arith::exactProduct(dm, piHigh);
-    const double below = (around.product - pm) + (around.error + dm * piLow);
-    if (!(below > 0))
-        refuse(strings::PitchNotBelowCircumference);
-    const double above = around.product + pm;
-    return (below / around.product) * (above / around.product);
-}
-
-// Knight's C = (D/1000) ((4/pi) e0 x / K / pitchFactor + 4 e0 / ln(1 + pi^2 x))
-// pF, x = l/D, with x/K = 1/widened; below x = 2^-900, where x may have lost
-// its digits, ln(1 + pi^2 x) is pi^2 x to the last bit and the second term
-// 4 e0 D^2 / (1000 pi^2 l), from the significands.
+// Knight's C = (D/1000) ((4/pi) e0 x / K (1 + t^2) + 4 e0 / ln(1 + pi^2 x))
+// pF, x = l/D, t = p/(pi D), with x/K = 1/widened; below x = 2^-900, where
+// x may have lost its digits, ln(1 + pi^2 x) is pi^2 x to the last bit and
+// the second term 4 e0 D^2 / (1000 pi^2 l), from the significands. The
+// sheet's term is its own plus t times t times it, so that t^2 alone never
+// leaves the range where the term does not.
 double capacitanceOf(double diameter, double length, double widened, double pitch)
 {
-    const double sheet = sheetPicofarad * diameter / widened / pitch;
+    const double plain = sheetPicofarad * diameter / widened;
+    const double t = pitch / diameter / pi;
+    const double sheet = plain + plain * t * t;
     const double x = length / diameter;
-    if (x >= 0x1p-900)
-        return sheet + endPicofarad * diameter / arith::naturalLogOnePlus(piSquared * x);
+    if (x >= 0x1p-900) {
+        // Where pi^2 x leaves the range, t is beyond 10^296 and the sheet's
+        // term beyond the range too.
+        const double inside = piSquared * x;
+        if (std::isinf(inside))
+            return sheet;
+        return sheet + endPicofarad * diameter / arith::naturalLogOnePlus(inside);
+    }
     int a;
     int b;
     const double dm = std::frexp(diameter, &a);
@@ -161,8 +151,8 @@ double endArcosh(double x)
 } // namespace
 
 // Knight's helical velocity factor of a coil of x = l/D >= 0 (a coil's x
-// stays below 7 10^9, p < pi D and n < 2^31, and may have vanished for the
-// flattest):
+// may have vanished for the flattest; where it is beyond the range, so is
+// the coil's C, which comes first):
 //   t = pi/(2x) + 0.117 e^(-22 e^(-0.75 x)),
 //   P_n = I_n(t) K_n(t), v = sqrt(P0/P1), a = pi/(2v),
 //   Cff = 2 e0 / (1 + ln(1 + x)), Caf = 2 e0 / arcosh(1.015 + x^2),
@@ -233,10 +223,7 @@ RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns)
     const double inductance = finite(sheet.inductance);
     const double wireLength = finite(helixLength(w.diameter, w.pitch, turns));
     const double resistance = finite(copperResistance(wireLength, winding.wire));
-    // Only Knight's two figures need the pitch below the circumference: the
-    // four before keep their errors.
-    const double helix = pitchFactor(w.diameter, w.pitch);
-    const double capacitance = finite(capacitanceOf(w.diameter, length, sheet.widened, helix));
+    const double capacitance = finite(capacitanceOf(w.diameter, length, sheet.widened, w.pitch));
     const double factor = knightVelocityFactor(length / w.diameter);
     const double resonance = finite(factor * halfWaveKilohertz / wireLength);
     return {inductance, length, wireLength, resistance, capacitance, resonance};

@@ -43,15 +43,14 @@ struct RoundWireCoil
 
 // The coil of the winding with n turns:
 //   L = L_s(D, l = n p, n) - mu0 (D/2) n (k_s + k_m),
-// L_s the inductance of nagaokaCoil; Knight's C and f0 = VF c0 / (2 wire).
-// Throws EArgumentError for D <= 0, d <= 0, D <= d, p < d and n < 1, in
-// that order, EOverflow for one of the first four figures beyond the double
-// range, then EArgumentError for p >= pi D (where Knight's pitch factor
-// fails) and EOverflow for C or f0 beyond the range.
+// L_s the inductance of nagaokaCoil; Knight's C, his pitch angle that of
+// the helix (tan psi = p/(pi D)), and f0 = VF c0 / (2 wire). Throws
+// EArgumentError for D <= 0, d <= 0, D <= d, p < d and n < 1, in that
+// order, then EOverflow for a figure beyond the double range.
 RoundWireCoil roundWireCoil(const Winding& winding, std::int32_t turns);
 
-// roundWireCoil's inductance alone, for every pitch the design takes too:
-// the errors of the winding and the turns, and EOverflow.
+// roundWireCoil's inductance alone, as the design's search needs it: the
+// errors of the winding and the turns, and EOverflow.
 double roundWireInductance(const Winding& winding, std::int32_t turns);
 
 // The wire's own inductance at direct current, mu0 (D/2) n / 4 in

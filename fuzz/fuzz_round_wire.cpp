@@ -3,7 +3,7 @@
 // calculation names. Or three raw doubles and a count: for any valid finite
 // winding the figures are positive wherever they stay in range, the length
 // is n p, and the design asked for the inductance of n turns finds n again;
-// only a pitch beyond the circumference is refused its figures.
+// no pitch is refused its figures.
 #include "calc/RoundWire.h"
 #include "errors/Exception.h"
 #include "fuzz/FuzzSupport.h"
@@ -36,17 +36,6 @@ void checkDoubles(double diameter, double wire, double pitch, std::int32_t turns
     try {
         c = calc::roundWireCoil({diameter, wire, pitch}, turns);
     } catch (const EOverflow&) {
-        return;
-    } catch (const EArgumentError&) {
-        // Knight's model takes no pitch at or beyond the circumference; the
-        // design takes every pitch.
-        // The first four figures are in range, and so is what the design
-        // computes.
-        FUZZ_CHECK(pitch / diameter >= 3.14159265358979);
-        const double inductance = calc::roundWireInductance({diameter, wire, pitch}, turns);
-        if (std::isnormal(inductance))
-            FUZZ_CHECK(calc::nearestRoundWireTurns({diameter, wire, pitch}, inductance).turns ==
-                       turns);
         return;
     }
     for (double figure :

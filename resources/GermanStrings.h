@@ -52,10 +52,6 @@ inline constexpr GermanString DiameterNotAboveWire{
     0, "Der Durchmesser muss größer als der Drahtdurchmesser sein"};
 inline constexpr GermanString PitchBelowWire{
     0, "Die Steigung muss mindestens so groß wie der Drahtdurchmesser sein"};
-// Knight's self-capacitance of the coil of round wire asks for a pitch
-// angle: a pitch below the turn's circumference.
-inline constexpr GermanString PitchNotBelowCircumference{
-    0, "Die Steigung muss kleiner als der Umfang der Spule sein"};
 // The Q of the coil of round wire at a frequency.
 inline constexpr GermanString FrequencyNotPositive{0, "Die Frequenz muss größer als 0 sein"};
 inline constexpr GermanString FrequencyNotBelowResonance{

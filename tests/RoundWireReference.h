@@ -82,9 +82,7 @@ struct Reference
     High inductance, length, wireLength, resistance, capacitance, resonance;
 };
 
-// Without Knight's figures (left 0) for pitches beyond the circumference.
-inline Reference reference(double diameter, double wire, double pitch, std::int64_t turns,
-                           bool knight = true)
+inline Reference reference(double diameter, double wire, double pitch, std::int64_t turns)
 {
     const High dd = diameter;
     const High d = wire;
@@ -100,13 +98,11 @@ inline Reference reference(double diameter, double wire, double pitch, std::int6
     const High inductance = sheet - mu0 * a * n * (ks + referenceMutual(n)) * 1000;
     const High wireLength = n * sqrt(pow(highPi * dd, 2) + p * p);
     const High resistance = (1 / High(58)) * (wireLength / 1000) / (highPi * d * d / 4);
-    if (!knight)
-        return {inductance, l, wireLength, resistance, 0, 0};
     const High x = l / dd;
     const High e0("8.854187818");
     const High capacitance =
         dd / 1000 *
-        (4 / highPi * e0 * x / referenceCoefficient(dd, l) / (1 - pow(p / (highPi * dd), 2)) +
+        (4 / highPi * e0 * x / referenceCoefficient(dd, l) * (1 + pow(p / (highPi * dd), 2)) +
          4 * e0 / log1p(highPi * highPi * x));
     const High resonance = referenceVelocityFactor(x) * 149896229 / wireLength;
     return {inductance, l, wireLength, resistance, capacitance, resonance};

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"RoundWire",
                   "drahtspule\t16\t0,5\t0,5\t70\ndrahtspule-entwurf\t16\t0,5\t0,5\t10\n"
                   "drahtspule\t16\t0,5\t0,5\ndrahtspule-entwurf\t16\t0,5\t0,5\t10\t1\n",
-                  "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,656369053771162\t"
+                  "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,656369049124648\t"
                   "46598,2241159366\n30\t15\t9,95982825690398\t1508,03907575732\n\n\n",
                   "Zeile 3: drahtspule erwartet 4 Werte, die Zeile hat 3.\n"
                   "Zeile 4: drahtspule-entwurf erwartet 4 Werte, die Zeile hat 5.\n",

@@ -29,7 +29,7 @@ TEST(BesselQuotient, AnchorsAndLimits)
     }
 }
 
-// Both parts against the two independent series in high precision, for y
+// The three parts against the two independent series in high precision, for y
 // from 10^-8 to 10^5 and on both sides of the cut at y = 20; the largest
 // errors are printed.
 TEST(BesselQuotient, AgreesWithAHighPrecisionReference)
@@ -41,19 +41,23 @@ TEST(BesselQuotient, AgreesWithAHighPrecisionReference)
         ys.push_back(std::pow(10.0, 13 * unit(rng) - 8));
     for (int i = 0; i < 40; ++i)
         ys.push_back(19 + 2 * unit(rng));
-    double worst[2] = {};
+    double worst[3] = {};
     for (double y : ys) {
         const arith::BesselQuotient got = arith::besselQuotient(y);
         const Quotient want = referenceQuotient(y);
         const double errors[] = {relativeError(got.realExcess, want.realExcess),
-                                 relativeError(got.imaginaryDeficit, want.imaginaryDeficit)};
-        for (int part = 0; part < 2; ++part) {
+                                 relativeError(got.imaginaryDeficit, want.imaginaryDeficit),
+                                 relativeError(got.imaginaryRatio, 1 - want.imaginaryDeficit)};
+        // lambda = (B - H)/B below the cut, where H/B nears 0.9 at y = 20.
+        const double bounds[] = {2e-15, 2e-15, 1e-14};
+        for (int part = 0; part < 3; ++part) {
             worst[part] = std::max(worst[part], errors[part]);
-            ASSERT_LE(errors[part], 2e-15) << "part " << part << " at y = " << y;
+            ASSERT_LE(errors[part], bounds[part]) << "part " << part << " at y = " << y;
         }
     }
-    std::printf("largest relative errors over %zu values of y: Re z - 1 %.2e, 1 - lambda %.2e\n",
-                ys.size(), worst[0], worst[1]);
+    std::printf("largest relative errors over %zu values of y: Re z - 1 %.2e, 1 - lambda %.2e, "
+                "lambda %.2e\n",
+                ys.size(), worst[0], worst[1], worst[2]);
 }
 
 // Where the series hands over to the asymptotic expansion the two agree:
@@ -64,6 +68,7 @@ TEST(BesselQuotient, NoStepAtTheCut)
     const arith::BesselQuotient above = arith::besselQuotient(20);
     EXPECT_NEAR(below.realExcess / above.realExcess, 1, 1e-15);
     EXPECT_NEAR(below.imaginaryDeficit / above.imaginaryDeficit, 1, 1e-15);
+    EXPECT_NEAR(below.imaginaryRatio / above.imaginaryRatio, 1, 1e-14);
 }
 
 namespace {

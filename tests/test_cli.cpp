@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "en_US.UTF-8",
                 {"drahtspule", "16", "0.5", "0.5", "70"},
                 0,
-                "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.656369053771162\t"
+                "28.7918855115961\t35\t3518.75784343374\t0.30898080238668\t0.656369049124648\t"
                 "46598.2241159366\n",
                 ""},
         CliCase{"RoundWireDesign",
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "en_US.UTF-8",
                 {"guete", "16", "0.5", "0.5", "70", "10000"},
                 0,
-                "0.0208980678493889\t6.86113507494947\t30.0282276420193\t250.242902698186\n",
+                "0.0208980678493889\t7.32216068036686\t30.0282276420193\t234.486845059738\n",
                 ""},
         CliCase{"QualityAtZeroFrequency",
                 "de_DE.UTF-8",
@@ -433,7 +433,7 @@ TEST(Cli, ListsTheToroidCores)
     const Result r = runCli({"ringkerne"}, "de_DE.UTF-8");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 43);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 44);
     EXPECT_EQ(r.out.rfind("T37-1\t9,525\t5,207\t3,2512\t8\nT37-2\t", 0), 0u);
     EXPECT_NE(r.out.find("\nT50-2\t12,7\t7,6962\t4,826\t4,9\n"), std::string::npos);
     EXPECT_EQ(r.out.substr(r.out.size() - 31), "\nFT240-61\t60,96\t35,56\t12,7\t173\n");

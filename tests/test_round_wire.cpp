@@ -145,10 +145,11 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
         {1e100, 1e92, 1e92, 1},
         {1, 1e-30, 1e-30, 1},
         {1e-100, 1e-102, 1e-96, 2147483647},
-        // Pitches just below the circumference 16 pi = 50.26548245743669...,
-        // where Knight's pitch factor keeps only the digits of the difference.
+        // Pitches at and beyond the circumference 16 pi = 50.26548245743669...,
+        // which the helix's pitch angle takes as any other.
         {16, 0.5, 50.2654824574, 3},
-        {16, 0.5, 50.26548245743668, 1}};
+        {16, 0.5, 50.26548245743668, 1},
+        {16, 0.5, 1e6, 70}};
     for (int i = 0; i < 3000; ++i) {
         const double diameter = std::pow(10.0, 200 * unit(rng) - 100);
         const double wire = diameter * std::pow(10.0, -8 * unit(rng)) * (1 - 1e-9);
@@ -160,22 +161,9 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
     const char* names[] = {"inductance", "length",      "wire length",
                            "resistance", "capacitance", "resonance"};
     double worst[6] = {};
-    int refused = 0;
+    int steep = 0;
     for (const Coil& c : coils) {
-        // Knight's model takes no pitch at or beyond the circumference.
-        if (High(c.pitch) >= highPi * c.diameter) {
-            EXPECT_THROW(calc::roundWireCoil({c.diameter, c.wire, c.pitch}, c.turns),
-                         EArgumentError);
-            const double inductance =
-                calc::roundWireInductance({c.diameter, c.wire, c.pitch}, c.turns);
-            ASSERT_LE(
-                relativeError(inductance,
-                              reference(c.diameter, c.wire, c.pitch, c.turns, false).inductance),
-                1e-13)
-                << c.diameter << " " << c.wire << " " << c.pitch << " " << c.turns;
-            ++refused;
-            continue;
-        }
+        steep += High(c.pitch) >= highPi * c.diameter;
         const calc::RoundWireCoil got = calc::roundWireCoil({c.diameter, c.wire, c.pitch}, c.turns);
         const Reference want = reference(c.diameter, c.wire, c.pitch, c.turns);
         const double errors[] = {relativeError(got.inductance, want.inductance),
@@ -190,8 +178,8 @@ TEST(RoundWireCoil, AgreesWithAHighPrecisionReference)
                                         << c.pitch << " " << c.turns;
         }
     }
-    std::printf("largest relative errors over %zu coils (%d refused):", coils.size() - refused,
-                refused);
+    std::printf("largest relative errors over %zu coils (%d pitches beyond the circumference):",
+                coils.size(), steep);
     for (int f = 0; f < 6; ++f)
         std::printf(" %s %.2e%s", names[f], worst[f], f < 5 ? "," : "\n");
 }
@@ -333,29 +321,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"DesignCoil",
              {"16", "0,5", "0,5", "70"},
-             "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,656369053771162\t"
+             "28,7918855115961\t35\t3518,75784343374\t0,30898080238668\t0,656369049124648\t"
              "46598,2241159366",
              ""},
         Case{"OneSpacedTurn",
              {"16", "0,5", "0,55", "1"},
              "0,038160718599942\t0,55\t50,2684913905209\t0,00441405731673036\t"
-             "2,00638520103245\t1275304,23978826",
+             "2,0063852000784\t1275304,23978826",
              ""},
         Case{"NoTurns", {"16", "0,5", "0,5", "0"}, "", "Die Windungszahl muss mindestens 1 sein"},
         Case{"NegativeTurns",
              {"16", "0,5", "0,5", "-70"},
              "",
              "Die Windungszahl muss mindestens 1 sein"},
-        // Knight's pitch factor needs p < pi D (16 pi = 50.265...), after the
-        // turns.
+        // The helix takes every pitch, at and beyond the circumference
+        // (16 pi = 50.265...); far beyond it C leaves the range, and so it
+        // does wherever l/D does.
         Case{"PitchAtTheCircumference",
              {"16", "0,5", "50,2655", "1"},
-             "",
-             "Die Steigung muss kleiner als der Umfang der Spule sein"},
+             "0,0451617317795819\t50,2655\t71,0861394150004\t0,00624204715763693\t"
+             "1,45517401654132\t2647386,00524632",
+             ""},
         Case{"PitchFarBeyondTheCircumference",
              {"16", "0,5", "1e300", "70"},
              "",
-             "Die Steigung muss kleiner als der Umfang der Spule sein"},
+             "Gleitkommaüberlauf"},
+        Case{"LengthOverDiameterBeyondTheRange",
+             {"0,5", "0,49", "1,7e308", "1"},
+             "",
+             "Gleitkommaüberlauf"},
         Case{"TurnsCheckedBeforeThePitch",
              {"16", "0,5", "50,2655", "0"},
              "",

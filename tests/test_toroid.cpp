@@ -38,7 +38,7 @@ double relativeError(double got, const High& want)
 TEST(ToroidCores, TheCataloguesFigures)
 {
     const auto cores = calc::toroidCores();
-    EXPECT_EQ(cores.size(), 43u);
+    EXPECT_EQ(cores.size(), 44u);
     std::set<std::string_view> names;
     for (const calc::ToroidCore& c : cores) {
         EXPECT_TRUE(names.insert(c.name).second) << c.name;
@@ -53,10 +53,10 @@ TEST(ToroidCores, TheCataloguesFigures)
         const char* typed;
         double outer, inner, height, factor;
     } anchors[] = {
-        {"T50-2", 12.7, 7.6962, 4.826, 4.9},         {"t37-10", 9.525, 5.207, 3.2512, 2.5},
-        {"T106-6", 26.924, 14.478, 11.0998, 11.6},   {"T200-3", 50.8, 31.75, 13.97, 42.5},
-        {"ft240-43", 60.96, 35.56, 12.7, 1075},      {"Ft37-61", 9.525, 4.7498, 3.175, 55.3},
-        {"FT114-61", 29.0068, 18.9992, 7.493, 79.3},
+        {"T50-2", 12.7, 7.6962, 4.826, 4.9},       {"t37-10", 9.525, 5.207, 3.2512, 2.5},
+        {"T106-6", 26.924, 14.478, 11.0998, 11.6}, {"T106-1", 26.924, 14.478, 11.0998, 32.5},
+        {"T200-3", 50.8, 31.75, 13.97, 42.5},      {"ft240-43", 60.96, 35.56, 12.7, 1075},
+        {"Ft37-61", 9.525, 4.7498, 3.175, 55.3},   {"FT114-61", 29.0068, 18.9992, 7.493, 79.3},
     };
     for (const auto& a : anchors) {
         const calc::ToroidCore* c = calc::findToroidCore(a.typed);
@@ -67,8 +67,8 @@ TEST(ToroidCores, TheCataloguesFigures)
         EXPECT_EQ(c->inductanceFactor, a.factor) << a.typed;
     }
     // Not listed by the maker, or not a core's whole name.
-    for (const char* typed : {"T106-1", "T106-10", "T130-10", "T50", "T50-2 ", " T50-2", "T50-4",
-                              "FT240", "FT240-77", "", "T50−2"})
+    for (const char* typed : {"T106-10", "T130-10", "T50", "T50-2 ", " T50-2", "T50-4", "FT240",
+                              "FT240-77", "", "T50−2"})
         EXPECT_EQ(calc::findToroidCore(typed), nullptr) << typed;
 }
 

@@ -384,7 +384,7 @@ class WireTest(PageTest):
 
     # The tool's lines for the design coil (tests/test_cli.cpp holds the
     # Linux tool to them).
-    COIL = ("28,7918855115961", "35", "3518,75784343374", "0,30898080238668", "0,656369053771162",
+    COIL = ("28,7918855115961", "35", "3518,75784343374", "0,30898080238668", "0,656369049124648",
             "46598,2241159366")
     DESIGN = ("30", "15", "9,95982825690398", "1508,03907575732")
 
@@ -621,13 +621,14 @@ class SectionsTest(PageTest):
     def test_the_list_holds_the_catalogue(self):
         names = self.driver.execute_script(
             "return Array.from(document.getElementById('EdKern').options, (o) => o.value)")
-        # Iron powder by size and mix, then the ferrites; one size without
-        # mix -1, three without -10.
-        self.assertEqual(len(names), 43)
-        self.assertEqual(len(set(names)), 43)
+        # Iron powder by size and mix, then the ferrites; three sizes
+        # without -10.
+        self.assertEqual(len(names), 44)
+        self.assertEqual(len(set(names)), 44)
         self.assertEqual((names[:6], names[-2:]), (
             ["T37-1", "T37-2", "T37-3", "T37-6", "T37-10", "T50-1"], ["FT240-43", "FT240-61"]))
-        self.assertNotIn("T106-1", names)
+        self.assertIn("T106-1", names)
+        self.assertNotIn("T106-10", names)
         # The module knows every core of the list.
         for name in names:
             with self.subTest(name):
@@ -638,17 +639,17 @@ class SectionsTest(PageTest):
     # name, the button, its field texts, the tool's line, what the fields show
     CALCULATIONS = [
         ("QualityOfTheDesignCoil", "Button5", ("16", "0,5", "0,5", "70", "10000"),
-         "0,0208980678493889\t6,86113507494947\t30,0282276420193\t250,242902698186",
-         ("0,02090", "6,861", "30,03", "250,2")),
+         "0,0208980678493889\t7,32216068036686\t30,0282276420193\t234,486845059738",
+         ("0,02090", "7,322", "30,03", "234,5")),
         ("QualityAtOneKilohertz", "Button5", ("16", "0,5", "0,5", "70", "1"),
-         "2,08980678493889\t0,30898613832904\t28,7918851495367\t0,585478528419615",
-         ("2,090", "0,3090", "28,79", "0,5855")),
+         "2,08980678493889\t0,309006225905362\t28,7918851495367\t0,585440468200633",
+         ("2,090", "0,3090", "28,79", "0,5854")),
         ("QualityNearTheResonance", "Button5", ("16", "0,5", "0,5", "70", "46000"),
-         "0,00974377437624374\t15,4191706385348\t1122,24696209888\t13,6905472716274",
-         ("0,009744", "15,42", "1122", "13,69")),
+         "0,00974377437624374\t15,885397820313\t1122,24696209888\t13,2887376761957",
+         ("0,009744", "15,89", "1122", "13,29")),
         ("QualityOfAnotherCoil", "Button5", ("30", "1", "2", "10", "3500"),
-         "0,0353241819170325\t0,232163241630488\t2,58020928845927\t243,946947921943",
-         ("0,03532", "0,2322", "2,580", "243,9")),
+         "0,0353241819170325\t0,238397847447992\t2,58020928845927\t237,567221439688",
+         ("0,03532", "0,2384", "2,580", "237,6")),
         ("Toroid", "Button6", ("T50-2", "0,5", "21"), "2,1609\t349,7718\t45",
          ("2,161", "349,8", "45")),
         ("Ferrite", "Button6", ("FT240-43", "1", "10"), "107,5\t548\t108", ("107,5", "548", "108")),
@@ -691,8 +692,8 @@ class SectionsTest(PageTest):
 
     def test_a_result_is_read_out_with_its_labels(self):
         self.assertEqual(self.click("Button5")["announcement"],
-                         "Eindringtiefe 0,02090 mm, Widerstand bei der Frequenz 6,861 Ω, "
-                         "scheinbare Induktivität 30,03 µH, Güte Q 250,2")
+                         "Eindringtiefe 0,02090 mm, Widerstand bei der Frequenz 7,322 Ω, "
+                         "scheinbare Induktivität 30,03 µH, Güte Q 234,5")
         self.assertEqual(self.click("Button6")["announcement"],
                          "Induktivität 2,161 µH, Drahtlänge 349,8 mm, "
                          "höchstens Windungen in einer Lage 45")
