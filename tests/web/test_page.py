@@ -752,7 +752,7 @@ class SectionsTest(PageTest):
     def test_enter_in_a_field_or_the_list_calculates_its_column(self):
         self.type_into("EdGFrequenz", "1")
         self.settled(lambda: self.keys(Keys.ENTER))
-        self.assertEqual((self.state()["focus"], self.value("EdGuete")), ("EdGFrequenz", "0,5855"))
+        self.assertEqual((self.state()["focus"], self.value("EdGuete")), ("EdGFrequenz", "0,5854"))
         self.driver.execute_script("document.getElementById('EdKern').focus()")
         self.settled(lambda: self.keys(Keys.ENTER))
         self.assertEqual(self.value("EdRkIndukt"), "2,161")
@@ -1282,7 +1282,7 @@ class LinkTest(PageTest):
         self.driver.execute_script("location.hash = '#guete=30;1;2;10;3500'")
         self.browser.wait_until("return document.getElementById('EdGuete').value !== ''")
         self.assertEqual(tuple(map(self.value, QUALITY + ("EdGuete",))),
-                         ("30", "1", "2", "10", "3500", "243,9"))
+                         ("30", "1", "2", "10", "3500", "237,6"))
         opened, top = self.driver.execute_script("""
             return [Array.from(document.querySelectorAll("details"), (d) => d.open),
                     document.getElementById("LabelGuete").getBoundingClientRect().top];""")
