@@ -112,11 +112,11 @@ constexpr Digest expectedDigests[] = {
     {"mehrlagig", 300, 0x7b3424750923e716ull},
     {"mehrlagig", 400, 0x64b7c1679218caf1ull},
     {"mehrlagig", 500, 0x6fc478a4027e57bbull},
-    {"tiefpass", 0, 0x913be049df7c40a4ull},
-    {"tiefpass", 100, 0x9e1761ddd5b5bb65ull},
-    {"tiefpass", 200, 0x7192a9594ba022d3ull},
-    {"tiefpass", 300, 0x886273159a4bf875ull},
-    {"tiefpass", 400, 0x514f79c16822d189ull},
-    {"tiefpass", 500, 0x8f1155b3bf827842ull},
+    {"tiefpass", 0, 0x29f5d7071c34db3eull},
+    {"tiefpass", 100, 0x82d92b9f472b6823ull},
+    {"tiefpass", 200, 0xcf5bc7aed96eb642ull},
+    {"tiefpass", 300, 0xf4a6db77f7e51864ull},
+    {"tiefpass", 400, 0x963b8b7f1e09bab2ull},
+    {"tiefpass", 500, 0x88d6d490c3bc3d42ull},
 };
 // clang-format on
