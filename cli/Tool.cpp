@@ -6,6 +6,7 @@
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Output.h"
+#include "cli/TerminalText.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 
@@ -94,7 +95,7 @@ int runSubcommand(const std::vector<std::string>& args, numtext::DecimalSeparato
     try {
         calculation->run(fields, separator, line, onDomainError);
     } catch (const Exception& e) {
-        writeLine(err, errorDisplayText(e.message()));
+        writeLine(err, terminalText(errorDisplayText(e.message())));
         return exitError;
     }
     writeLine(out, line.view());
