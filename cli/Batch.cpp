@@ -276,8 +276,16 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
     // any other.
     bool skipping = false;
     while (true) {
+        // A byte-order mark, as older Windows editors write before UTF-8;
+        // nothing is scanned before its three bytes are there or the input
+        // is shorter.
+        if (atStart && (end >= 3 || atEnd)) {
+            if (end >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0)
+                begin = scanned = 3;
+            atStart = false;
+        }
         const char* const data = buffer.data();
-        for (std::size_t i = scanned; i < end; i += 8) {
+        for (std::size_t i = atStart ? end : scanned; i < end; i += 8) {
             std::uint64_t w;
             std::memcpy(&w, data + i, 8);
             const std::uint64_t inData =
@@ -305,7 +313,8 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
                 }
             }
         }
-        scanned = end;
+        if (!atStart)
+            scanned = end;
         runner.finishParked();
         if (atEnd)
             break;
@@ -347,10 +356,6 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
         const std::size_t wanted = capacity - end;
         const std::size_t got = std::fread(buffer.data() + end, 1, wanted, in);
         end += got;
-        // A byte-order mark, as older Windows editors write before UTF-8.
-        if (atStart && end >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0)
-            begin = scanned = 3;
-        atStart = false;
         if (got < wanted) {
             atEnd = true;
             if (std::ferror(in)) {

@@ -188,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Lines cut across block ends, lines longer than a block, and runs of
 // resonance lines longer than the group they are computed in give the same
-// streams as one large block.
+// streams as one large block; so does a byte-order mark cut by a block end.
 TEST(Batch, BlockSizeChangesNothing)
 {
-    std::string input;
+    std::string input = "\xEF\xBB\xBF";
     for (int i = 0; i < 300; ++i) {
         switch (i % 7) {
         case 0:
