@@ -15,26 +15,28 @@ inline std::string terminalText(std::string_view text)
 {
     constexpr char hexDigits[] = "0123456789ABCDEF";
     std::string shown;
-    shown.reserve(text.size());
+    std::size_t plain = 0; // the start of the bytes not yet copied
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto code = static_cast<unsigned char>(text[i]);
-        bool control = code < 0x20 || code == 0x7F;
+        std::size_t length = 1;
         if (code == 0xC2 && i + 1 < text.size()) {
             const auto next = static_cast<unsigned char>(text[i + 1]);
             if (next >= 0x80 && next <= 0x9F) {
                 code = next;
-                control = true;
-                ++i;
+                length = 2;
             }
-        }
-        if (!control) {
-            shown.push_back(text[i]);
+        } else if (code >= 0x20 && code != 0x7F) {
             continue;
         }
-        shown += "\\x";
-        shown.push_back(hexDigits[code >> 4]);
-        shown.push_back(hexDigits[code & 0xF]);
+        if (length == 1 && code >= 0x20 && code != 0x7F)
+            continue;
+        shown.append(text.substr(plain, i - plain));
+        const char escape[] = {'\\', 'x', hexDigits[code >> 4], hexDigits[code & 0xF]};
+        shown.append(escape, sizeof escape);
+        i += length - 1;
+        plain = i + 1;
     }
+    shown.append(text.substr(plain));
     return shown;
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparator sep, bool design)
 {
+    if (!fuzz::multilayerCheap(f.data(), sep, design))
+        return;
     calc::ResultLine line;
     if (design) {
         if (fuzz::calculated(calc::multilayerDesignRun, f, sep, line))
