@@ -342,7 +342,7 @@ public:
     static constexpr std::size_t maxCounts = 2;
 
     Inductance(const MultilayerWinding& w, Asked asked)
-        : m_winding(w), m_keep(asked == Asked::often)
+        : m_scale(scaleOf(w)), m_winding(scaled(w, m_scale)), m_keep(asked == Asked::often)
     {}
 
     double operator()(std::int64_t turns)
@@ -364,7 +364,7 @@ public:
             const std::int64_t last = counts[i] - (layers - 1) * n;
             if (last == n) {
                 fullRows(layers);
-                values[i] = below(layers);
+                values[i] = std::ldexp(below(layers), -m_scale);
                 continue;
             }
             fullRows(layers - 1);
@@ -388,7 +388,7 @@ public:
                 for (std::int64_t k = 0; k + 1 < layers; ++k)
                     total.add(m_fullRows[static_cast<std::size_t>(k)]);
                 total.add(rows[g].value());
-                values[members[g]] = total.value();
+                values[members[g]] = std::ldexp(total.value(), -m_scale);
             }
         }
     }
@@ -412,10 +412,33 @@ public:
             total.add(m_fullRows[static_cast<std::size_t>(k)]);
         total.add(m_prefix.cross(m_winding, last));
         total.add(ownPairsOf(layers - 1).value(last));
-        return total.value();
+        return std::ldexp(total.value(), -m_scale);
     }
 
 private:
+    // Every length scaled by one even power of two scales every sum, every
+    // rounding error and every square root by a power of two, so the sums
+    // keep their bits. Where the lengths lie far from 1 the winding is
+    // computed brought near it: a pitch of 1e-300 left the sums' rounding
+    // errors below the normal doubles, where each operation costs a hundred
+    // times as much, and one of 1e300 sent every hypotenuse the long way.
+    static int scaleOf(const MultilayerWinding& w)
+    {
+        constexpr int near = 200;
+        const int low = std::ilogb(w.pitch);
+        const int high = std::ilogb(std::max(w.former, w.width));
+        if (low >= -near && high <= near)
+            return 0;
+        const int k = std::min(-low, near - high);
+        return k & ~1;
+    }
+
+    static MultilayerWinding scaled(const MultilayerWinding& w, int scale)
+    {
+        return {std::ldexp(w.former, scale), std::ldexp(w.width, scale), std::ldexp(w.wire, scale),
+                std::ldexp(w.pitch, scale), w.perLayer};
+    }
+
     void fullRows(std::int64_t rows)
     {
         const std::int64_t n = m_winding.perLayer;
@@ -470,7 +493,8 @@ private:
         return *m_own;
     }
 
-    const MultilayerWinding& m_winding;
+    int m_scale;
+    MultilayerWinding m_winding; // scaled by 2^m_scale
     bool m_keep;
     std::vector<double> m_fullRows;
     std::optional<OwnPairs> m_own; // of the last layer asked
@@ -574,8 +598,8 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
     // row of mutual inductances is kept for the next.
     const std::int64_t n = w.perLayer;
     const std::int64_t top = mostTurns(w);
-    std::int64_t hi;
-    double high;
+    std::int64_t hi = top;
+    double high = 0;
     while (true) {
         std::int64_t probe;
         if (lo >= n && lo % n == 0 && lo <= top - n) {
