@@ -409,6 +409,34 @@ TEST(MultilayerDesign, NoOtherCountIsNearer)
     }
 }
 
+// Counts within a layer above the first, where the search estimates and
+// the exact sums decide: the inductance of N, and the doubles beside it,
+// find N, at both edges of a layer and within it, also on a winding far
+// from 1 mm.
+TEST(MultilayerDesign, EstimatedLayersFindTheExactCount)
+{
+    for (const double scale : {1.0, 0x1p-1000, 1e300}) {
+        for (const std::int64_t n : {513LL, 600LL, 2000LL, 5000LL}) {
+            const calc::MultilayerWinding w =
+                calc::multilayerWinding(12 * scale, (static_cast<double>(n) + 0.5) * 0.3 * scale,
+                                        0.25 * scale, 0.3 * scale);
+            ASSERT_EQ(w.perLayer, n);
+            for (const std::int64_t turns :
+                 {n + 1, 2 * n - 1, 2 * n + n / 3, 3 * n, 3 * n + 1, 4 * n - 2}) {
+                const auto count = static_cast<std::int32_t>(turns);
+                const calc::MultilayerCoil coil = calc::multilayerCoil(w, count);
+                for (const double wanted : {coil.inductance, std::nextafter(coil.inductance, 0.0),
+                                            std::nextafter(coil.inductance, 1e308)}) {
+                    const calc::MultilayerDesign d = calc::multilayerDesign(w, wanted);
+                    EXPECT_EQ(d.turns, count) << scale << " " << n << " " << turns;
+                    EXPECT_EQ(d.coil.inductance, coil.inductance)
+                        << scale << " " << n << " " << turns;
+                }
+            }
+        }
+    }
+}
+
 // Exactly halfway between two counts the fewer turns win, the next double
 // above goes to the more; at the layer's edge and within it.
 TEST(MultilayerDesign, TiesGoToTheFewer)
