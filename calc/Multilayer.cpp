@@ -585,6 +585,17 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
     // turns: where one turn's leave the range, every count's do, and the
     // search need not begin.
     coilOf(w, 1, 0);
+    // No two turns couple more than a turn of the outermost layer with
+    // itself (both radii at most its radius, and their closest distance, at
+    // least d, above the wire's own e^(-1/4) d / 2), so L(N) <= N^2 M_self:
+    // a wanted value beyond that for the largest count within the limit is
+    // refused before the search, which would climb to that count first.
+    const std::int64_t top = mostTurns(w);
+    const double outerRadius = 0.5 * layerDiameter(w, layersOf(w, top) - 1);
+    const double most =
+        static_cast<double>(top) * static_cast<double>(top) * selfMutual(outerRadius, w.wire);
+    if (std::isnormal(most) && wanted > most * 1.0625)
+        refuse(strings::MultilayerTooLarge);
     Inductance inductance(w, Inductance::Asked::often);
     std::int64_t lo = 1;
     double low = inductance(1);
@@ -597,7 +608,6 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
     // as their square. Between, a whole layer at a time, since each layer's
     // row of mutual inductances is kept for the next.
     const std::int64_t n = w.perLayer;
-    const std::int64_t top = mostTurns(w);
     std::int64_t hi = top;
     double high = 0;
     while (true) {
