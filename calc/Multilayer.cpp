@@ -418,18 +418,25 @@ public:
 private:
     // Every length scaled by one even power of two scales every sum, every
     // rounding error and every square root by a power of two, so the sums
-    // keep their bits. Where the lengths lie far from 1 the winding is
-    // computed brought near it: a pitch of 1e-300 left the sums' rounding
-    // errors below the normal doubles, where each operation costs a hundred
-    // times as much, and one of 1e300 sent every hypotenuse the long way.
+    // keep their bits. Where the lengths, from the wire to the larger of
+    // the former and the farthest axial or radial distance (n p, or 2 p for
+    // each of at most 4,472 layers), lie far from
+    // 1 but within 2^800 of each other, the winding is computed centred on
+    // 1: a pitch of 1e-300 left the sums' rounding errors below the normal
+    // doubles, where each operation costs a hundred times as much, and one
+    // of 1e300 sent every hypotenuse the long way. Wider spans are computed
+    // as they are.
     static int scaleOf(const MultilayerWinding& w)
     {
         constexpr int near = 200;
-        const int low = std::ilogb(w.pitch);
-        const int high = std::ilogb(std::max(w.former, w.width));
-        if (low >= -near && high <= near)
+        constexpr int widest = 800;
+        const int low = std::ilogb(w.wire);
+        const double farthest =
+            w.pitch * static_cast<double>(std::max<std::int64_t>(w.perLayer, 8944));
+        const int high = std::ilogb(std::max(w.former, farthest));
+        if ((low >= -near && high <= near) || high - low > widest)
             return 0;
-        const int k = std::min(-low, near - high);
+        const int k = -(low + high) / 2;
         return k & ~1;
     }
 

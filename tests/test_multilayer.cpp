@@ -280,6 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"20", "0,3", "0,1", "0,1", "7"},
                 "2,80572529882835\t3\t20,6\t445,164229398932\t0,977242587538405",
                 ""},
+        // Lengths too far apart for one scale, found by fuzzing: the sums
+        // as they are, not scaled until the wire's or the former's
+        // distance vanished or left the range.
+        LineRow{
+            "WireFarBelowAWideWinding",
+            {"10", "2,9948434635971874e262", "2,8548286291840363e-135", "0,2500000484113123", "60"},
+            "137,882532367524\t1\t10,5000000968226\t1932,13771764614\t5,20427355923263E267",
+            ""},
         LineRow{"TurnsZero",
                 {"20", "10", "0,1", "0,1", "0"},
                 "",
@@ -347,6 +355,19 @@ INSTANTIATE_TEST_SUITE_P(Winding, MultilayerDesignCalculation, testing::ValuesIn
                          lineRowName);
 
 // The limit's message names the limit.
+// Found by fuzzing: subnormal lengths under a width of 10^171 once sent the
+// mean's loop round for ever on a NaN.
+TEST(MultilayerCoil, SubnormalTurnsUnderAWideWinding)
+{
+    const calc::MultilayerWinding w =
+        calc::multilayerWinding(3.48750008245143e-310, 1.4655297633008818e+171,
+                                5.9991817126405e-310, 1.679627091263647e-309);
+    const calc::MultilayerCoil c = calc::multilayerCoil(w, 256);
+    EXPECT_GT(c.inductance, 0);
+    EXPECT_TRUE(std::isfinite(c.inductance));
+    EXPECT_EQ(c.layers, 1);
+}
+
 TEST(MultilayerCoil, PairLimitInItsMessage)
 {
     EXPECT_NE(std::string(strings::MultilayerTooLarge.text)
