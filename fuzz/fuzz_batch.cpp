@@ -92,7 +92,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0]);
-    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    // Seventy lines at most, a group of 64 coil or resonance lines and
+    // more: each line is read and reported on its own, and a batch of
+    // hundreds of calculations kept the target at a few hundred inputs a
+    // second.
+    std::size_t cut = 0;
+    for (int line = 0; line < 70 && cut != std::string_view::npos; ++line) {
+        cut = input.find('\n', cut);
+        if (cut != std::string_view::npos)
+            ++cut;
+    }
+    if (cut != std::string_view::npos)
+        input = input.substr(0, cut);
     // Blocks of a few bytes, a few dozen reads at most whatever the input's
     // size: a read of one byte at a time made a long input take milliseconds.
     const std::size_t smallBlock = (1 + data[0] % 17) * (1 + input.size() / 256);
