@@ -475,14 +475,23 @@ private:
         const bool prefix = m_keep && k > 0 && m_prefix.layer() != k;
         if (prefix)
             m_prefix.start(k, n);
+        // crossMutual's terms, those of a pair of layers taken out of the
+        // loop over t: the same bits, since sqrt(delta^2) is delta.
+        const double p = m_winding.pitch;
+        const double r2 = 0.5 * layerDiameter(m_winding, k);
         for (std::int64_t k1 = 0; k1 < k; ++k1) {
-            const double m0 = crossMutual(m_winding, k1, k, 0);
+            const double r1 = 0.5 * layerDiameter(m_winding, k1);
+            const double sum = r1 + r2;
+            const auto delta = static_cast<double>(k - k1);
+            const double delta2 = delta * delta;
+            const double m0 = pairMutual(r1, r2, sum, 0, p * delta);
             for (std::size_t i = 0; i < size; ++i)
                 rows[i].add(static_cast<double>(2 * n2[i]) * m0);
             if (prefix)
                 m_prefix.add(0, m0);
             for (std::int64_t t = 1; t < n; ++t) {
-                const double m = crossMutual(m_winding, k1, k, t);
+                const auto s = static_cast<double>(t);
+                const double m = pairMutual(r1, r2, sum, s * p, p * std::sqrt(delta2 + s * s));
                 for (std::size_t i = 0; i < size; ++i)
                     rows[i].add(static_cast<double>(2 * crossPairs(n, n2[i], t)) * m);
                 if (prefix)
