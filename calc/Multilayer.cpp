@@ -384,9 +384,7 @@ public:
             OwnPairs& own = ownPairsOf(layers - 1);
             for (std::size_t g = 0; g < group; ++g) {
                 rows[g].add(own.value(n2[g]));
-                Accumulator total;
-                for (std::int64_t k = 0; k + 1 < layers; ++k)
-                    total.add(m_fullRows[static_cast<std::size_t>(k)]);
+                Accumulator total = m_belowSums[static_cast<std::size_t>(layers - 1)];
                 total.add(rows[g].value());
                 values[members[g]] = std::ldexp(total.value(), -m_scale);
             }
@@ -407,9 +405,7 @@ public:
             // The pass that builds the prefix sums gives this count's row too.
             return (*this)(turns);
         }
-        Accumulator total;
-        for (std::int64_t k = 0; k + 1 < layers; ++k)
-            total.add(m_fullRows[static_cast<std::size_t>(k)]);
+        Accumulator total = m_belowSums[static_cast<std::size_t>(layers - 1)];
         total.add(m_prefix.cross(m_winding, last));
         total.add(ownPairsOf(layers - 1).value(last));
         return std::ldexp(total.value(), -m_scale);
@@ -455,15 +451,15 @@ private:
             crossPass(k, &n, &row, 1);
             row.add(ownPairsOf(k).value(n));
             m_fullRows.push_back(row.value());
+            Accumulator sums = m_belowSums.back();
+            sums.add(m_fullRows.back());
+            m_belowSums.push_back(sums);
         }
     }
 
     double below(std::int64_t layers) const
     {
-        Accumulator total;
-        for (std::int64_t k = 0; k < layers; ++k)
-            total.add(m_fullRows[static_cast<std::size_t>(k)]);
-        return total.value();
+        return m_belowSums[static_cast<std::size_t>(layers)].value();
     }
 
     // Layer k with n2 turns against every layer below it, each of which holds
@@ -513,6 +509,9 @@ private:
     MultilayerWinding m_winding; // scaled by 2^m_scale
     bool m_keep;
     std::vector<double> m_fullRows;
+    // The sum of the first L rows at L, as the sum over them takes it: a
+    // design of a turn a layer asked each of 4,471 counts for all rows below.
+    std::vector<Accumulator> m_belowSums = std::vector<Accumulator>(1);
     std::optional<OwnPairs> m_own; // of the last layer asked
     CrossPrefix m_prefix;
 };
