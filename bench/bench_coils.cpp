@@ -2,10 +2,12 @@
 // turns within 100 ms, the design of 1 H within a second, and every call
 // up to the pair limit within a second. One core, one call at a time.
 #include "calc/Multilayer.h"
+#include "errors/Exception.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -93,6 +95,57 @@ void BM_DesignAtThePairLimit(benchmark::State& state)
     state.counters["turns"] = turns;
 }
 BENCHMARK(BM_DesignAtThePairLimit)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The designs that were slow before each count within a layer cost a pass
+// over its cross pairs instead of their calculation, by the turns a layer,
+// the layers, the length scale and the wanted value: the three inputs that
+// took 1.8 s, 6.9 s and 7.4 s, answers up to the pair limit in two, three
+// and 140 layers, wanted values beyond the limit, and both ends of the
+// double range. Each line is one call; the slowest is the bound's figure.
+struct SlowDesign
+{
+    const char* label;
+    double former;
+    double width;
+    double wire;
+    double pitch;
+    double wanted; // microhenry, or 0 for the inductance of `turns`
+    std::int32_t turns;
+};
+
+const SlowDesign slowDesigns[] = {
+    {"3333333 a layer, 2 layers, 2.5 H", 10, 1666666.5, 0.5, 0.5, 2500000, 0},
+    {"the same 1e-300 as large", 1e-299, 1.6666665e-294, 5e-301, 5e-301, 2.5e-294, 0},
+    {"the same 1e-311 as large: overflow", 1e-310, 1.6666665e-305, 5e-312, 5e-312, 2.5e-305, 0},
+    {"the same 1e289 as large", 1e290, 1.6666665e295, 5e288, 5e288, 2.5e295, 0},
+    {"3333333 a layer, the limit's count", 10, 1666666.5, 0.5, 0.5, 0, 6666666},
+    {"3333333 a layer, beyond the limit", 10, 1666666.5, 0.5, 0.5, 1e9, 0},
+    {"1600000 a layer, 3 layers, near the limit", 10, 800000, 0.5, 0.5, 0, 4700000},
+    {"1000 a layer, 140 layers, near the limit", 20, 100, 0.1, 0.1, 0, 139500},
+    {"100 a layer, beyond the limit", 20, 10, 0.1, 0.1, 1e12, 0},
+    {"one a layer, beyond the limit", 20, 0.1, 0.1, 0.1, 1e12, 0},
+};
+
+void BM_SlowDesigns(benchmark::State& state)
+{
+    const SlowDesign& row = slowDesigns[state.range(0)];
+    const calc::MultilayerWinding w =
+        calc::multilayerWinding(row.former, row.width, row.wire, row.pitch);
+    const double wanted =
+        row.wanted > 0 ? row.wanted : calc::multilayerCoil(w, row.turns).inductance;
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(calc::multilayerDesign(w, wanted));
+        } catch (const Exception&) {
+            // A refusal costs what it costs: the limit's or the range's.
+        }
+    }
+    state.SetLabel(row.label);
+}
+BENCHMARK(BM_SlowDesigns)
+    ->DenseRange(0, std::size(slowDesigns) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace calc {
@@ -144,9 +145,10 @@ std::int64_t layersOf(const MultilayerWinding& w, std::int64_t turns)
 // give n2 M_self + 2 sum_{t=1}^{n2-1} (n2 - t) M_t = n2 M_self + 2 (n2 A - B)
 // with A = sum M_t and B = sum t M_t. As M_t falls with t, B is at most
 // n2 A / 2 (the rearrangement inequality), and the difference keeps all but
-// a bit of their digits. The
-// sums go on from where they stopped, so that the design's next count in
-// the same layer adds only the pairs it lacks.
+// a bit of their digits. The sums go on from where they stopped, and their
+// state is kept every markStep turns, so that a count below the furthest
+// one asked costs at most markStep mutual inductances: the design's search
+// asks the same layer for counts up and down.
 class OwnPairs
 {
 public:
@@ -156,21 +158,20 @@ public:
     {}
 
     std::int64_t layer() const { return m_layer; }
-    std::int64_t reach() const { return m_reach; }
 
-    // Requires turns >= reach().
     double value(std::int64_t turns)
     {
-        for (; m_reach < turns; ++m_reach) {
-            const auto t = static_cast<double>(m_reach);
-            const double z = t * m_pitch;
-            const double m = pairMutual(m_radius, m_radius, 2 * m_radius, z, z);
-            m_a.add(m);
-            m_b.add(t * m);
+        Sums sums;
+        if (turns >= m_front.reach) {
+            extend(m_front, turns, true);
+            sums = m_front;
+        } else {
+            sums = m_marks[static_cast<std::size_t>((turns - 1) / markStep)];
+            extend(sums, turns, false);
         }
         const auto n2 = static_cast<double>(turns);
-        const double a = m_a.value();
-        const double b = m_b.value();
+        const double a = sums.a.value();
+        const double b = sums.b.value();
         // The pairs' sum is at least B and at least n2 A / 2 (the larger
         // weights on the larger M_t), so where either leaves the range the
         // inductance does too, and inf - inf must not make it a NaN.
@@ -180,92 +181,336 @@ public:
     }
 
 private:
+    static constexpr std::int64_t markStep = 1024;
+
+    struct Sums
+    {
+        std::int64_t reach = 1; // a and b hold t = 1 to reach - 1
+        Accumulator a;
+        Accumulator b;
+    };
+
+    void extend(Sums& sums, std::int64_t turns, bool mark)
+    {
+        for (; sums.reach < turns; ++sums.reach) {
+            if (mark && (sums.reach - 1) % markStep == 0)
+                m_marks.push_back(sums);
+            const auto t = static_cast<double>(sums.reach);
+            const double z = t * m_pitch;
+            const double m = pairMutual(m_radius, m_radius, 2 * m_radius, z, z);
+            sums.a.add(m);
+            sums.b.add(t * m);
+        }
+    }
+
     std::int64_t m_layer;
     double m_radius;
     double m_pitch;
     double m_self;
-    std::int64_t m_reach = 1; // the sums hold t = 1 to reach - 1
-    Accumulator m_a;
-    Accumulator m_b;
+    Sums m_front;
+    std::vector<Sums> m_marks; // the sums at reach 1 + j markStep
 };
 
-// Layer k with n2 turns against every layer below it, each of which holds n
-// turns, both orders of each pair of turns, and then against itself: with
-// the turns of both layers from the same side, the pairs t turns apart
-// number min(n2, n - t) + max(0, n2 - t) (n2 at t = 0) between two layers.
-double rowSum(const MultilayerWinding& w, std::int64_t n2, OwnPairs& own)
+// Two turns t places apart, one in layer k1, one in layer k above it, and
+// both orders of the pair: the closest distance is p sqrt((k - k1)^2 + t^2).
+double crossMutual(const MultilayerWinding& w, std::int64_t k1, std::int64_t k, std::int64_t t)
 {
-    Accumulator row;
-    const double p = w.pitch;
-    const std::int64_t n = w.perLayer;
-    const std::int64_t k = own.layer();
+    const double r1 = 0.5 * layerDiameter(w, k1);
     const double r2 = 0.5 * layerDiameter(w, k);
-    for (std::int64_t k1 = 0; k1 < k; ++k1) {
-        const double r1 = 0.5 * layerDiameter(w, k1);
-        const double sum = r1 + r2;
-        const auto delta = static_cast<double>(k - k1);
-        const double delta2 = delta * delta;
-        row.add(static_cast<double>(2 * n2) * pairMutual(r1, r2, sum, 0, p * delta));
-        for (std::int64_t t = 1; t < n; ++t) {
-            const std::int64_t pairs = std::min(n2, n - t) + std::max<std::int64_t>(0, n2 - t);
-            const auto s = static_cast<double>(t);
-            const double m = pairMutual(r1, r2, sum, s * p, p * std::sqrt(delta2 + s * s));
-            row.add(static_cast<double>(2 * pairs) * m);
-        }
-    }
-    row.add(own.value(n2));
-    return row.value();
+    const auto delta = static_cast<double>(k - k1);
+    const auto s = static_cast<double>(t);
+    return pairMutual(r1, r2, r1 + r2, s * w.pitch, w.pitch * std::sqrt(delta * delta + s * s));
 }
 
+// The pairs t turns apart between a full layer of n turns and one of n2
+// turns wound from the same side, for t >= 1: min(n2, n - t) + max(0, n2 - t).
+std::int64_t crossPairs(std::int64_t n, std::int64_t n2, std::int64_t t)
+{
+    return std::min(n2, n - t) + std::max<std::int64_t>(0, n2 - t);
+}
+
+// The sums over the layers below layer k of M(k1, k, t) and t M(k1, k, t),
+// as prefix sums over t from 1 kept every blockSize places, and the few
+// places beyond one recomputed: from them the cross pairs of any count in
+// layer k within a few units in the last place of the inductance, at a
+// cost of at most 2 k blockSize mutual inductances, where the exact sum
+// costs k n.
+class CrossPrefix
+{
+public:
+    static constexpr std::int64_t blockSize = 256;
+
+    void start(std::int64_t k, std::int64_t n)
+    {
+        m_layer = k;
+        m_blocks.assign(static_cast<std::size_t>((n - 1) / blockSize + 1), Block());
+        m_atZero = 0;
+    }
+    std::int64_t layer() const { return m_layer; }
+
+    void add(std::int64_t t, double m)
+    {
+        if (t == 0) {
+            m_atZero += m;
+            return;
+        }
+        Block& b = m_blocks[static_cast<std::size_t>((t - 1) / blockSize)];
+        b.a.add(m);
+        b.b.add(static_cast<double>(t) * m);
+    }
+
+    // After the last add: each block's sums become those of all t before it.
+    void finish()
+    {
+        Accumulator a;
+        Accumulator b;
+        for (Block& block : m_blocks) {
+            const double blockA = block.a.value();
+            const double blockB = block.b.value();
+            block = Block();
+            block.a.add(a.value());
+            block.b.add(b.value());
+            a.add(blockA);
+            b.add(blockB);
+        }
+    }
+
+    // 2 sum_t pairs(t) M-bar_t for n2 turns in layer k.
+    double cross(const MultilayerWinding& w, std::int64_t n2)
+    {
+        const std::int64_t n = w.perLayer;
+        const Sums all = upTo(w, n - 1);
+        const Sums rest = upTo(w, n - n2);
+        const Sums own = upTo(w, n2 - 1);
+        const auto nd = static_cast<double>(n);
+        const auto n2d = static_cast<double>(n2);
+        const double first = n2d * rest.a + (nd * (all.a - rest.a) - (all.b - rest.b));
+        const double second = n2d * own.a - own.b;
+        return 2 * n2d * m_atZero + 2 * (first + second);
+    }
+
+private:
+    struct Block
+    {
+        Accumulator a;
+        Accumulator b;
+    };
+    struct Sums
+    {
+        double a;
+        double b;
+    };
+
+    // The sums over t = 1 to x.
+    Sums upTo(const MultilayerWinding& w, std::int64_t x) const
+    {
+        if (x <= 0)
+            return {0, 0};
+        const std::int64_t j = x / blockSize;
+        const std::size_t index = static_cast<std::size_t>(
+            std::min<std::int64_t>(j, static_cast<std::int64_t>(m_blocks.size()) - 1));
+        Accumulator a;
+        Accumulator b;
+        a.add(m_blocks[index].a.value());
+        b.add(m_blocks[index].b.value());
+        for (std::int64_t t = static_cast<std::int64_t>(index) * blockSize + 1; t <= x; ++t)
+            for (std::int64_t k1 = 0; k1 < m_layer; ++k1) {
+                const double m = crossMutual(w, k1, m_layer, t);
+                a.add(m);
+                b.add(static_cast<double>(t) * m);
+            }
+        return {a.value(), b.value()};
+    }
+
+    std::int64_t m_layer = -1;
+    std::vector<Block> m_blocks; // block j: t from j blockSize + 1
+    double m_atZero = 0;
+};
+
 // The inductance of N turns. The design asks for many counts of one winding:
-// the rows of the full layers are kept, and the sums within the last layer
-// at each count asked, to go on from the nearest one below.
+// the rows of the full layers are kept, the sums within the last layer asked
+// (so that its next count adds only the pairs it lacks), and the prefix sums
+// of its mutual inductances against the layers below, from which a count
+// within that layer is estimated without its k n cross pairs.
 class Inductance
 {
 public:
-    explicit Inductance(const MultilayerWinding& w) : m_winding(w) {}
+    enum class Asked { once, often };
+    static constexpr std::size_t maxCounts = 2;
+
+    Inductance(const MultilayerWinding& w, Asked asked)
+        : m_scale(scaleOf(w)), m_winding(scaled(w, m_scale)), m_keep(asked == Asked::often)
+    {}
 
     double operator()(std::int64_t turns)
+    {
+        double value;
+        exact(&turns, &value, 1);
+        return value;
+    }
+
+    // Each count's inductance; the partial rows of one layer in one pass.
+    void exact(const std::int64_t* counts, double* values, std::size_t size)
+    {
+        const std::int64_t n = m_winding.perLayer;
+        bool done[maxCounts] = {};
+        for (std::size_t i = 0; i < size; ++i) {
+            if (done[i])
+                continue;
+            const std::int64_t layers = layersOf(m_winding, counts[i]);
+            const std::int64_t last = counts[i] - (layers - 1) * n;
+            if (last == n) {
+                fullRows(layers);
+                values[i] = std::ldexp(below(layers), -m_scale);
+                continue;
+            }
+            fullRows(layers - 1);
+            std::size_t members[maxCounts];
+            std::int64_t n2[maxCounts];
+            std::size_t group = 0;
+            for (std::size_t j = i; j < size; ++j) {
+                if (!done[j] && layersOf(m_winding, counts[j]) == layers &&
+                    counts[j] - (layers - 1) * n != n) {
+                    members[group] = j;
+                    n2[group++] = counts[j] - (layers - 1) * n;
+                    done[j] = true;
+                }
+            }
+            Accumulator rows[maxCounts];
+            crossPass(layers - 1, n2, rows, group);
+            OwnPairs& own = ownPairsOf(layers - 1);
+            for (std::size_t g = 0; g < group; ++g) {
+                rows[g].add(own.value(n2[g]));
+                Accumulator total = m_belowSums[static_cast<std::size_t>(layers - 1)];
+                total.add(rows[g].value());
+                values[members[g]] = std::ldexp(total.value(), -m_scale);
+            }
+        }
+    }
+
+    // The inductance, exact within the first layer and at a full layer,
+    // else within a few units in the last place.
+    double estimate(std::int64_t turns)
     {
         const std::int64_t n = m_winding.perLayer;
         const std::int64_t layers = layersOf(m_winding, turns);
         const std::int64_t last = turns - (layers - 1) * n;
-        while (static_cast<std::int64_t>(m_fullRows.size()) < layers - 1) {
-            const auto k = static_cast<std::int64_t>(m_fullRows.size());
-            m_fullRows.push_back(rowSum(m_winding, n, ownPairsFrom(k, n)));
+        if (layers == 1 || last == n || n <= 2 * CrossPrefix::blockSize)
+            return (*this)(turns);
+        fullRows(layers - 1);
+        if (m_prefix.layer() != layers - 1) {
+            // The pass that builds the prefix sums gives this count's row too.
+            return (*this)(turns);
         }
-        Accumulator total;
-        for (std::int64_t k = 0; k + 1 < layers; ++k)
-            total.add(m_fullRows[static_cast<std::size_t>(k)]);
-        if (last == n && static_cast<std::int64_t>(m_fullRows.size()) == layers) {
-            total.add(m_fullRows.back());
-        } else {
-            const double row = rowSum(m_winding, last, ownPairsFrom(layers - 1, last));
-            if (last == n)
-                m_fullRows.push_back(row);
-            total.add(row);
-        }
-        return total.value();
+        Accumulator total = m_belowSums[static_cast<std::size_t>(layers - 1)];
+        total.add(m_prefix.cross(m_winding, last));
+        total.add(ownPairsOf(layers - 1).value(last));
+        return std::ldexp(total.value(), -m_scale);
     }
 
 private:
-    // A copy of the kept sums of that layer that reach furthest without
-    // passing the count, kept in turn.
-    OwnPairs& ownPairsFrom(std::int64_t layer, std::int64_t turns)
+    // Every length scaled by one even power of two scales every sum, every
+    // rounding error and every square root by a power of two, so the sums
+    // keep their bits. Where the lengths, from the wire to the larger of
+    // the former and the farthest axial or radial distance (n p, or 2 p for
+    // each of at most 4,472 layers), lie far from
+    // 1 but within 2^800 of each other, the winding is computed centred on
+    // 1: a pitch of 1e-300 left the sums' rounding errors below the normal
+    // doubles, where each operation costs a hundred times as much, and one
+    // of 1e300 sent every hypotenuse the long way. Wider spans are computed
+    // as they are.
+    static int scaleOf(const MultilayerWinding& w)
     {
-        if (!m_kept.empty() && m_kept.front().layer() != layer)
-            m_kept.clear();
-        const OwnPairs* best = nullptr;
-        for (const OwnPairs& o : m_kept)
-            if (o.reach() <= turns && (!best || o.reach() > best->reach()))
-                best = &o;
-        m_kept.push_back(best ? *best : OwnPairs(m_winding, layer));
-        return m_kept.back();
+        constexpr int near = 200;
+        constexpr int widest = 800;
+        const int low = std::ilogb(w.wire);
+        const double farthest =
+            w.pitch * static_cast<double>(std::max<std::int64_t>(w.perLayer, 8944));
+        const int high = std::ilogb(std::max(w.former, farthest));
+        if ((low >= -near && high <= near) || high - low > widest)
+            return 0;
+        const int k = -(low + high) / 2;
+        return k & ~1;
     }
 
-    const MultilayerWinding& m_winding;
+    static MultilayerWinding scaled(const MultilayerWinding& w, int scale)
+    {
+        return {std::ldexp(w.former, scale), std::ldexp(w.width, scale), std::ldexp(w.wire, scale),
+                std::ldexp(w.pitch, scale), w.perLayer};
+    }
+
+    void fullRows(std::int64_t rows)
+    {
+        const std::int64_t n = m_winding.perLayer;
+        while (static_cast<std::int64_t>(m_fullRows.size()) < rows) {
+            const auto k = static_cast<std::int64_t>(m_fullRows.size());
+            Accumulator row;
+            crossPass(k, &n, &row, 1);
+            row.add(ownPairsOf(k).value(n));
+            m_fullRows.push_back(row.value());
+            Accumulator sums = m_belowSums.back();
+            sums.add(m_fullRows.back());
+            m_belowSums.push_back(sums);
+        }
+    }
+
+    double below(std::int64_t layers) const
+    {
+        return m_belowSums[static_cast<std::size_t>(layers)].value();
+    }
+
+    // Layer k with n2 turns against every layer below it, each of which holds
+    // n turns, both orders of each pair of turns, for each of the counts n2
+    // at once: the pairs t apart number crossPairs (n2 at t = 0).
+    void crossPass(std::int64_t k, const std::int64_t* n2, Accumulator* rows, std::size_t size)
+    {
+        const std::int64_t n = m_winding.perLayer;
+        const bool prefix = m_keep && k > 0 && m_prefix.layer() != k;
+        if (prefix)
+            m_prefix.start(k, n);
+        // crossMutual's terms, those of a pair of layers taken out of the
+        // loop over t: the same bits, since sqrt(delta^2) is delta.
+        const double p = m_winding.pitch;
+        const double r2 = 0.5 * layerDiameter(m_winding, k);
+        for (std::int64_t k1 = 0; k1 < k; ++k1) {
+            const double r1 = 0.5 * layerDiameter(m_winding, k1);
+            const double sum = r1 + r2;
+            const auto delta = static_cast<double>(k - k1);
+            const double delta2 = delta * delta;
+            const double m0 = pairMutual(r1, r2, sum, 0, p * delta);
+            for (std::size_t i = 0; i < size; ++i)
+                rows[i].add(static_cast<double>(2 * n2[i]) * m0);
+            if (prefix)
+                m_prefix.add(0, m0);
+            for (std::int64_t t = 1; t < n; ++t) {
+                const auto s = static_cast<double>(t);
+                const double m = pairMutual(r1, r2, sum, s * p, p * std::sqrt(delta2 + s * s));
+                for (std::size_t i = 0; i < size; ++i)
+                    rows[i].add(static_cast<double>(2 * crossPairs(n, n2[i], t)) * m);
+                if (prefix)
+                    m_prefix.add(t, m);
+            }
+        }
+        if (prefix)
+            m_prefix.finish();
+    }
+
+    OwnPairs& ownPairsOf(std::int64_t layer)
+    {
+        if (!m_own || m_own->layer() != layer)
+            m_own.emplace(m_winding, layer);
+        return *m_own;
+    }
+
+    int m_scale;
+    MultilayerWinding m_winding; // scaled by 2^m_scale
+    bool m_keep;
     std::vector<double> m_fullRows;
-    std::vector<OwnPairs> m_kept;
+    // The sum of the first L rows at L, as the sum over them takes it: a
+    // design of a turn a layer asked each of 4,471 counts for all rows below.
+    std::vector<Accumulator> m_belowSums = std::vector<Accumulator>(1);
+    std::optional<OwnPairs> m_own; // of the last layer asked
+    CrossPrefix m_prefix;
 };
 
 // The largest count whose pairs stay within the limit.
@@ -339,7 +584,7 @@ MultilayerCoil multilayerCoil(const MultilayerWinding& w, std::int32_t turns)
     if (multilayerPairCount(w, turns) > multilayerPairLimit)
         refuse(strings::MultilayerTooLarge);
     const MultilayerCoil figures = coilOf(w, turns, 0);
-    Inductance inductance(w);
+    Inductance inductance(w, Inductance::Asked::once);
     return {finite(inductance(turns)), figures.layers, figures.outerDiameter, figures.wireLength,
             figures.resistance};
 }
@@ -348,7 +593,22 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
 {
     if (!(wanted > 0))
         refuse(strings::TurnsWithoutInductance);
-    Inductance inductance(w);
+    // The outer diameter and the wire's length and resistance grow with the
+    // turns: where one turn's leave the range, every count's do, and the
+    // search need not begin.
+    coilOf(w, 1, 0);
+    // No two turns couple more than a turn of the outermost layer with
+    // itself (both radii at most its radius, and their closest distance, at
+    // least d, above the wire's own e^(-1/4) d / 2), so L(N) <= N^2 M_self:
+    // a wanted value beyond that for the largest count within the limit is
+    // refused before the search, which would climb to that count first.
+    const std::int64_t top = mostTurns(w);
+    const double outerRadius = 0.5 * layerDiameter(w, layersOf(w, top) - 1);
+    const double most =
+        static_cast<double>(top) * static_cast<double>(top) * selfMutual(outerRadius, w.wire);
+    if (std::isnormal(most) && wanted > most * 1.0625)
+        refuse(strings::MultilayerTooLarge);
+    Inductance inductance(w, Inductance::Asked::often);
     std::int64_t lo = 1;
     double low = inductance(1);
     if (low > wanted)
@@ -360,9 +620,8 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
     // as their square. Between, a whole layer at a time, since each layer's
     // row of mutual inductances is kept for the next.
     const std::int64_t n = w.perLayer;
-    const std::int64_t top = mostTurns(w);
-    std::int64_t hi;
-    double high;
+    std::int64_t hi = top;
+    double high = 0;
     while (true) {
         std::int64_t probe;
         if (lo >= n && lo % n == 0 && lo <= top - n) {
@@ -376,7 +635,7 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
                 probe = std::min(probe, n);
         }
         probe = std::min(probe, top);
-        const double value = inductance(probe);
+        const double value = inductance.estimate(probe);
         if (value > wanted) {
             hi = probe;
             high = value;
@@ -384,16 +643,13 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
         }
         lo = probe;
         low = value;
-        if (probe == top) {
-            if (value == wanted)
-                return {static_cast<std::int32_t>(top), coilOf(w, top, value)};
-            refuse(strings::MultilayerTooLarge);
-        }
+        if (probe == top)
+            break;
     }
     // Between the two, by the square roots' straight line, and halving
     // wherever that fails to halve the interval.
     bool halve = false;
-    while (hi - lo > 1) {
+    while (lo != top && hi - lo > 1) {
         std::int64_t probe = lo + (hi - lo) / 2;
         if (!halve) {
             const double rl = std::sqrt(low);
@@ -402,7 +658,7 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
             probe = std::clamp(lo + step, lo + 1, hi - 1);
         }
         const std::int64_t width = hi - lo;
-        const double value = inductance(probe);
+        const double value = inductance.estimate(probe);
         if (value > wanted) {
             hi = probe;
             high = value;
@@ -411,6 +667,37 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
             low = value;
         }
         halve = !halve && 2 * (hi - lo) > width;
+    }
+    // The estimates may put the step a count off where the wanted value lies
+    // within their few units in the last place of one; the exact values
+    // decide, and move it.
+    if (lo == top) {
+        low = inductance(top);
+        hi = top;
+        high = low;
+    } else {
+        const std::int64_t counts[Inductance::maxCounts] = {lo, hi};
+        double values[Inductance::maxCounts];
+        inductance.exact(counts, values, Inductance::maxCounts);
+        low = values[0];
+        high = values[1];
+    }
+    while (low > wanted) {
+        hi = lo;
+        high = low;
+        --lo;
+        low = inductance(lo);
+    }
+    while (!(high > wanted)) {
+        if (hi == top) {
+            if (high == wanted)
+                return {static_cast<std::int32_t>(top), coilOf(w, top, high)};
+            refuse(strings::MultilayerTooLarge);
+        }
+        lo = hi;
+        low = high;
+        ++hi;
+        high = inductance(hi);
     }
     if (nearerDifference(high, wanted, wanted, low))
         return {static_cast<std::int32_t>(hi), coilOf(w, hi, high)};

@@ -4,6 +4,7 @@
 #include "calc/Coil.h"
 #include "calc/Resonance.h"
 #include "cli/ExitStatus.h"
+#include "cli/TerminalText.h"
 #include "errors/Exception.h"
 #include "numtext/Utf8.h"
 #include "resources/GermanStrings.h"
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,14 +65,19 @@ public:
         if (m_names && subcommand) [[unlikely]]
             name(*subcommand, fields + 1);
         // Coil and resonance lines wait in a group of their kind, so that
-        // their calculations overlap.
+        // their calculations overlap; a long one goes alone, where running
+        // out of memory for its message costs no other line.
         if (subcommand && (subcommand == m_coil || subcommand == m_resonance) &&
-            shape.tabCount == subcommand->fields.size()) {
+            shape.tabCount == subcommand->fields.size() && line.size() <= parkedLength) {
             park(subcommand, fields);
             return;
         }
         m_lineDomainError = false;
-        calculate(line, fields, shape, subcommand);
+        try {
+            calculate(line, fields, shape, subcommand);
+        } catch (const std::bad_alloc&) {
+            fail(m_number, strings::OutOfMemory.text);
+        }
         m_out.put('\n');
         if (m_lineDomainError)
             reportDomainError(m_number);
@@ -94,6 +101,15 @@ public:
             }
         }
         m_parked = 0;
+    }
+
+    // A line that the memory cannot hold, dropped as it was read.
+    void lose()
+    {
+        finishParked();
+        ++m_number;
+        fail(m_number, strings::OutOfMemory.text);
+        m_out.put('\n');
     }
 
     void failRead() { m_failed = true; }
@@ -194,7 +210,7 @@ private:
     void fail(std::uint64_t number, std::string_view message)
     {
         m_failed = true;
-        report(number, errorDisplayText(message));
+        report(number, terminalText(errorDisplayText(message)));
     }
 
     void reportDomainError(std::uint64_t number)
@@ -226,6 +242,7 @@ private:
     const calc::Calculation* const m_coil;
     const calc::Calculation* const m_resonance;
     static constexpr std::size_t parkedLines = 64;
+    static constexpr std::size_t parkedLength = 4096;
     std::array<calc::CoilJob, parkedLines> m_coilJobs;
     std::array<calc::ResonanceJob, parkedLines> m_resonanceJobs;
     const calc::Calculation* m_parkedKind = nullptr;
@@ -253,7 +270,7 @@ constexpr std::size_t wordSlack = 8;
 } // namespace
 
 int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator separator,
-             std::size_t blockSize, bool names)
+             std::size_t blockSize, std::size_t bufferLimit, bool names)
 {
     LineRunner runner(separator, out, err, names);
     // Lines are handled where they lie in the block; only an unfinished line
@@ -270,9 +287,22 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
     std::size_t scanned = 0; // scanned up to here
     std::size_t end = 0;     // end of the data read
     bool atEnd = false;
+    bool atStart = true;
+    // Set while the rest of a line that the memory could not hold is read
+    // past; the line is reported at its end, and the next one is read as
+    // any other.
+    bool skipping = false;
     while (true) {
+        // A byte-order mark, as older Windows editors write before UTF-8;
+        // nothing is scanned before its three bytes are there or the input
+        // is shorter.
+        if (atStart && (end >= 3 || atEnd)) {
+            if (end >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0)
+                begin = scanned = 3;
+            atStart = false;
+        }
         const char* const data = buffer.data();
-        for (std::size_t i = scanned; i < end; i += 8) {
+        for (std::size_t i = atStart ? end : scanned; i < end; i += 8) {
             std::uint64_t w;
             std::memcpy(&w, data + i, 8);
             const std::uint64_t inData =
@@ -282,7 +312,11 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
                 const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(notable)) / 8;
                 const auto c = static_cast<unsigned char>(data[at]);
                 if (c == '\n') {
-                    runner.run(std::string_view(data + begin, at - begin), shape);
+                    if (skipping)
+                        runner.lose();
+                    else
+                        runner.run(std::string_view(data + begin, at - begin), shape);
+                    skipping = false;
                     shape = LineShape();
                     begin = at + 1;
                 } else if (c == '\t') {
@@ -296,21 +330,40 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
                 }
             }
         }
-        scanned = end;
+        if (!atStart)
+            scanned = end;
         runner.finishParked();
         if (atEnd)
             break;
 
+        if (skipping)
+            begin = end;
         const std::size_t pending = end - begin;
-        if (begin != 0) {
+        if (begin != 0 || skipping) {
             std::memmove(buffer.data(), buffer.data() + begin, pending);
             begin = 0;
             scanned = end = pending;
         }
         const std::size_t free = capacity - end;
         if (free == 0 || free < capacity / 2) {
-            capacity *= 2;
-            buffer.resize(capacity + wordSlack);
+            bool grown = false;
+            if (capacity <= bufferLimit / 2) {
+                try {
+                    buffer.resize(2 * capacity + wordSlack);
+                    capacity *= 2;
+                    grown = true;
+                } catch (const std::bad_alloc&) {
+                }
+            }
+            if (!grown) {
+                // What is read of the line goes, and with it the memory it
+                // took, before the next block is read.
+                std::vector<char>().swap(buffer);
+                capacity = blockSize;
+                buffer.resize(capacity + wordSlack);
+                skipping = true;
+                begin = scanned = end = 0;
+            }
         } else if (capacity > 4 * blockSize && 2 * end <= blockSize) {
             // Give back what a long line took once it is done.
             capacity = blockSize;
@@ -330,7 +383,9 @@ int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator 
             }
         }
     }
-    if (end != begin)
+    if (skipping)
+        runner.lose();
+    else if (end != begin)
         runner.run(std::string_view(buffer.data() + begin, end - begin), shape);
     runner.finishParked();
     return runner.status();

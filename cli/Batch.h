@@ -6,6 +6,7 @@
 #include "numtext/DecimalSeparator.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace cli {
@@ -22,10 +23,15 @@ inline constexpr std::size_t batchBlockSize = std::size_t{1} << 17;
 // the message of each failed line or domain error to `err`. Returns
 // exitError if any line failed, else exitDomainError if any line met the
 // domain error, else exitOk. The memory used does not grow with the number
-// of lines, only with the length of the longest one. With names, a line of
-// a calculation whose figures' header (calc::figureHeader) differs from the
-// last one written, or the first such line, gets its header line before it.
+// of lines, only with the length of the longest one. A UTF-8 byte-order
+// mark at the start is skipped. A line that the memory cannot hold, or that
+// would need a buffer beyond bufferLimit bytes, fails with "Zeile N: " and
+// its message, and the lines after it are read as before. With names, a
+// line of a calculation whose figures' header (calc::figureHeader) differs
+// from the last one written, or the first such line, gets its header line
+// before it.
 int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator separator,
-             std::size_t blockSize = batchBlockSize, bool names = false);
+             std::size_t blockSize = batchBlockSize, std::size_t bufferLimit = SIZE_MAX,
+             bool names = false);
 
 } // namespace cli

@@ -6,6 +6,7 @@
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Output.h"
+#include "cli/TerminalText.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 
@@ -103,7 +104,7 @@ int runSubcommand(std::vector<std::string> args, numtext::DecimalSeparator separ
         return exitOk;
     }
     if (args.size() == 1 && args[0] == "stapel")
-        return runBatch(in, out, err, separator, batchBlockSize, names);
+        return runBatch(in, out, err, separator, batchBlockSize, SIZE_MAX, names);
     if (args.size() == 1 && args[0] == "ringkerne") {
         for (const calc::ToroidCore& core : calc::toroidCores())
             writeLine(out, calc::toroidCoreLine(core, separator).view());
@@ -124,7 +125,7 @@ int runSubcommand(std::vector<std::string> args, numtext::DecimalSeparator separ
         fields[i] = args[i + 1];
     const calc::Outcome outcome = calc::evaluate(*calculation, fields, separator);
     if (outcome.failed) {
-        writeLine(err, errorDisplayText(outcome.error));
+        writeLine(err, terminalText(errorDisplayText(outcome.error)));
         return exitError;
     }
     if (names)

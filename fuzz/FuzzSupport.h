@@ -3,8 +3,11 @@
 #pragma once
 
 #include "calc/Catalogue.h"
+#include "calc/Multilayer.h"
 #include "errors/Exception.h"
 #include "numtext/DecimalSeparator.h"
+#include "numtext/IntegerEntry.h"
+#include "numtext/NarrowedRealEntry.h"
 #include "resources/GermanStrings.h"
 #include "tests/DisplayGrammar.h"
 
@@ -97,6 +100,58 @@ inline bool calculated(std::string_view name, const std::vector<std::string_view
     }
     line = out.line;
     return true;
+}
+
+// False for the field texts of "mehrlagig" (design false) or
+// "mehrlagig-entwurf" (true) that the calculation takes beyond a few
+// hundred pairs of turns, so that an input runs in well under a
+// millisecond. Texts
+// that fail a conversion or a check, and coils beyond the pair limit, are
+// refused at once and stay.
+inline bool multilayerCheap(const std::string_view* texts, numtext::DecimalSeparator separator,
+                            bool design)
+{
+    constexpr std::int64_t mostPairs = 200;
+    calc::MultilayerWinding w;
+    std::int32_t turns = 0;
+    double wanted = 0;
+    try {
+        double lengths[4];
+        for (int i = 0; i < 4; ++i)
+            lengths[i] = numtext::narrowedRealEntry(texts[i], separator);
+        if (design)
+            wanted = numtext::narrowedRealEntry(texts[4], separator);
+        else
+            turns = numtext::integerEntry(texts[4]);
+        w = calc::multilayerWinding(lengths[0], lengths[1], lengths[2], lengths[3]);
+    } catch (const Exception&) {
+        return true;
+    }
+    if (!design) {
+        const std::int64_t pairs = turns < 1 ? 0 : calc::multilayerPairCount(w, turns);
+        return pairs <= mostPairs || pairs > calc::multilayerPairLimit;
+    }
+    if (!(wanted > 0))
+        return true;
+    try {
+        calc::multilayerCoil(w, 1);
+    } catch (const Exception&) {
+        return true; // refused before the search
+    }
+    std::int64_t lo = 1;
+    std::int64_t hi = 2147483647;
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo + 1) / 2;
+        if (calc::multilayerPairCount(w, mid) <= mostPairs)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    try {
+        return !(wanted > calc::multilayerCoil(w, static_cast<std::int32_t>(lo)).inductance);
+    } catch (const Exception&) {
+        return false;
+    }
 }
 
 // A result line of exactly as many TAB-separated texts as `counts` has

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,41 @@ Streams run(std::string_view input, numtext::DecimalSeparator sep, std::size_t b
     return s;
 }
 
+// Whether the input's multilayer lines are few and each of those that run
+// in well under a millisecond.
+bool cheapLines(std::string_view input, numtext::DecimalSeparator sep)
+{
+    int multilayerLines = 0;
+    if (input.substr(0, 3) == "\xEF\xBB\xBF")
+        input.remove_prefix(3);
+    while (!input.empty()) {
+        const std::size_t end = std::min(input.find('\n'), input.size());
+        std::string_view line = input.substr(0, end);
+        input.remove_prefix(std::min(end + 1, input.size()));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::size_t tab = line.find('\t');
+        const std::string_view name = line.substr(0, tab);
+        if (tab == std::string_view::npos || (name != "mehrlagig" && name != "mehrlagig-entwurf"))
+            continue;
+        if (++multilayerLines > 4)
+            return false;
+        std::vector<std::string_view> fields;
+        line.remove_prefix(tab + 1);
+        while (true) {
+            const std::size_t cut = line.find('\t');
+            fields.push_back(line.substr(0, cut));
+            if (cut == std::string_view::npos)
+                break;
+            line.remove_prefix(cut + 1);
+        }
+        if (fields.size() == 5 &&
+            !fuzz::multilayerCheap(fields.data(), sep, name == "mehrlagig-entwurf"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -56,12 +92,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0]);
-    const std::size_t smallBlock = 1 + data[0] % 17;
-    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    // Seventy lines at most, a group of 64 coil or resonance lines and
+    // more: each line is read and reported on its own, and a batch of
+    // hundreds of calculations kept the target at a few hundred inputs a
+    // second.
+    std::size_t cut = 0;
+    for (int line = 0; line < 70 && cut != std::string_view::npos; ++line) {
+        cut = input.find('\n', cut);
+        if (cut != std::string_view::npos)
+            ++cut;
+    }
+    if (cut != std::string_view::npos)
+        input = input.substr(0, cut);
+    // Blocks of a few bytes, a few dozen reads at most whatever the input's
+    // size: a read of one byte at a time made a long input take milliseconds.
+    const std::size_t smallBlock = (1 + data[0] % 17) * (1 + input.size() / 256);
+    if (!cheapLines(input, sep))
+        return 0;
 
-    const Streams whole = run(input, sep, 1 << 16);
-    auto lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
-    if (!input.empty() && input.back() != '\n')
+    const Streams whole = run(input, sep, 4096);
+    // A byte-order mark at the start is no part of the first line.
+    const std::string_view text = input.substr(input.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+    auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (!text.empty() && text.back() != '\n')
         ++lines;
     FUZZ_CHECK(static_cast<std::size_t>(std::count(whole.out.begin(), whole.out.end(), '\n')) ==
                lines);

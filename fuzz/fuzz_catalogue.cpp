@@ -37,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0] / calculations.size());
     const std::vector<std::string_view> texts =
         fuzz::fieldsOf({reinterpret_cast<const char*>(data + 1), size - 1}, c.fields.size());
+    if ((c.name == "mehrlagig" || c.name == "mehrlagig-entwurf") &&
+        !fuzz::multilayerCheap(texts.data(), sep, c.name == "mehrlagig-entwurf"))
+        return 0;
     const calc::Outcome out = calc::evaluate(c, texts.data(), sep);
     if (out.failed) {
         FUZZ_CHECK(!out.error.empty());

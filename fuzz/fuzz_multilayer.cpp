@@ -19,6 +19,8 @@ namespace {
 
 void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparator sep, bool design)
 {
+    if (!fuzz::multilayerCheap(f.data(), sep, design))
+        return;
     calc::ResultLine line;
     if (design) {
         if (fuzz::calculated("mehrlagig-entwurf", f, sep, line))
@@ -28,8 +30,9 @@ void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparato
     }
 }
 
-// Kept small, so that each input runs in milliseconds.
-constexpr std::int64_t mostPairs = 5000;
+// Kept small, so that an input runs in a fraction of a millisecond: 5,000
+// pairs took milliseconds, three calls of them an input.
+constexpr std::int64_t mostPairs = 300;
 
 void checkDoubles(double former, double width, double wire, double pitch, std::int32_t turns)
 {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS seconds
-# (default 30) from its seed corpus. Findings land in fuzz/findings/.
+# (default 30) from its seed corpus. Findings land in fuzz/findings/. An
+# input that runs longer than a second, twice the bound on any calculation
+# and the smallest limit libFuzzer takes, is a finding too.
 #   fuzz/run.sh [SECONDS] [TARGET...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,12 +27,12 @@ status=0
 for t in "${targets[@]}"; do
     work="$(mktemp -d)"
     echo "== $t: ${seconds}s"
-    if ! "$build/fuzz/$t" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+    if ! "$build/fuzz/$t" -max_total_time="$seconds" -max_len=4096 -timeout=1 -print_final_stats=1 \
         -artifact_prefix="$root/fuzz/findings/$t-" "$work" "$root/fuzz/corpus/$t" 2>"$work.log"; then
         status=1
         tail -40 "$work.log"
     fi
-    grep -E "^stat::number_of_executed_units|^Done" "$work.log" || true
+    grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^Done" "$work.log" || true
     rm -rf "$work" "$work.log"
 done
 exit $status

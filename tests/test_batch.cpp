@@ -162,7 +162,21 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"FieldsExactlyAsTheyStand", "spule\t 16\t35\t70\nspule\t16 \t35\t70\n",
                   "35,84\n\n", "Zeile 2: '16 ' ist kein gültiger Integerwert.\n", 1},
         BatchCase{"OnlyOneCrDropped", "spule\t16\t35\t70\r\r\n", "\n",
-                  "Zeile 1: '70\r' ist kein gültiger Integerwert.\n", 1},
+                  "Zeile 1: '70\\x0D' ist kein gültiger Integerwert.\n", 1},
+        BatchCase{"ControlCharactersShownNotSent",
+                  "spule\t16\t35\t\x1B]0;T\x07\x1B[31m70\nrechne\x7F\xC2\x80\xC2\x9F\xC2\xA0\t1\n"
+                  "spule\t\x01\x1F\xE2\x82\xAC\t1\t1\n",
+                  "\n\n\n",
+                  "Zeile 1: '\\x1B]0;T\\x07\\x1B[31m70' ist kein gültiger Integerwert.\n"
+                  "Zeile 2: 'rechne\\x7F\\x80\\x9F\xC2\xA0' ist kein Unterbefehl.\n"
+                  "Zeile 3: '\\x01\\x1F\xE2\x82\xAC' ist kein gültiger Integerwert.\n",
+                  1},
+        BatchCase{"ByteOrderMarkSkippedAtTheStart",
+                  "\xEF\xBB\xBFspule\t16\t35\t70\n\xEF\xBB\xBFspule\t16\t35\t70\n", "35,84\n\n",
+                  "Zeile 2: '\xEF\xBB\xBFspule' ist kein Unterbefehl.\n", 1},
+        BatchCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", "", "", 0},
+        BatchCase{"ByteOrderMarkBeforeAnEmptyLine", "\xEF\xBB\xBF\n", "\n",
+                  "Zeile 1: Die Zeile ist leer.\n", 1},
         BatchCase{"DomainErrorGoesOn", "schwingkreis\t-1\t1\nschwingkreis\t1\t1\n",
                   "0\n159154,943\n", "Zeile 1: sqrt: DOMAIN error\n", 3},
         BatchCase{"FailureOutranksDomainError",
@@ -194,10 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Lines cut across block ends, lines longer than a block, and runs of
 // resonance lines longer than the group they are computed in give the same
-// streams as one large block.
+// streams as one large block; so does a byte-order mark cut by a block end.
 TEST(Batch, BlockSizeChangesNothing)
 {
-    std::string input;
+    std::string input = "\xEF\xBB\xBF";
     for (int i = 0; i < 300; ++i) {
         switch (i % 7) {
         case 0:
@@ -238,6 +252,34 @@ TEST(Batch, LongLinesAreRead)
     EXPECT_EQ(r.out, "159154,943\n\n0,001\n");
     EXPECT_TRUE(r.err == "Zeile 2: '" + digits + "' ist kein gültiger Integerwert.\n");
     EXPECT_EQ(r.status, 1);
+}
+
+// A line beyond the buffer's limit, as one beyond the memory, fails alone:
+// the lines around it, a short last one among them, are calculated, and the
+// line numbers count it.
+TEST(Batch, LineBeyondTheMemoryFailsAlone)
+{
+    const std::string digits(10'000, '1');
+    const std::string input = "spule\t16\t35\t70\nspule\t" + digits +
+                              "\t35\t70\nschwingkreis\t35,84\t5\n" + digits + "\nspule\t1\t1\t1\n" +
+                              digits;
+    for (const std::size_t block : {std::size_t{64}, std::size_t{100}, std::size_t{4096}}) {
+        Capture out, err;
+        std::FILE* in = inputFile(input);
+        int status;
+        {
+            cli::Output outStream(out.file());
+            cli::Output errStream(err.file());
+            status = cli::runBatch(in, outStream, errStream, comma, block, 2 * block);
+        }
+        std::fclose(in);
+        EXPECT_EQ(out.take(), "35,84\n\n11889,158\n\n0,001\n\n") << block;
+        EXPECT_EQ(err.take(), "Zeile 2: Der Speicher reicht für diese Zeile nicht aus.\n"
+                              "Zeile 4: Der Speicher reicht für diese Zeile nicht aus.\n"
+                              "Zeile 6: Der Speicher reicht für diese Zeile nicht aus.\n")
+            << block;
+        EXPECT_EQ(status, 1) << block;
+    }
 }
 
 TEST(Batch, ExtraArgumentsAreWrongUsage)

@@ -201,6 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "",
                 "Gleitkommaüberlauf.\n"},
+        CliCase{"ControlCharactersShownNotSent",
+                "de_DE.UTF-8",
+                {"ringkern", "\x1B]0;T\x07\x1B[31mROT\t\r\x7F\xC2\x9B", "0,5", "10"},
+                1,
+                "",
+                "'\\x1B]0;T\\x07\\x1B[31mROT\\x09\\x0D\\x7F\\x9B' ist kein bekannter Ringkern.\n"},
         CliCase{"EmptyArgument",
                 "de_DE.UTF-8",
                 {"spule", "", "35", "70"},
@@ -516,6 +522,20 @@ TEST(Cli, BatchUnderEachLocale)
     EXPECT_EQ(de.err, "Zeile 2: '35.84' ist kein gültiger Gleitkommawert.\n");
     const Result c = runCli({"stapel"}, "C", {path, "", ""});
     EXPECT_EQ(c.out, "\n11889.158\n\n");
+}
+
+// A file saved with a byte-order mark, and a field that would set the
+// terminal's title and colour and overwrite the message.
+TEST(Cli, BatchSkipsTheMarkAndShowsControlCharacters)
+{
+    const std::string path =
+        writeInput("batch_mark.txt", "\xEF\xBB\xBFschwingkreis\t35,84\t5\n"
+                                     "ringkern\t\x1B]0;T\x07\x1B[31mROT\t1\t1\r\r\n"
+                                     "schwingkreis\t35,84\t5\r\n");
+    const Result r = runCli({"stapel"}, "de_DE.UTF-8", {path, "", ""});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "11889,158\n\n11889,158\n");
+    EXPECT_EQ(r.err, "Zeile 2: '\\x1B]0;T\\x07\\x1B[31mROT' ist kein bekannter Ringkern.\n");
 }
 
 std::size_t countLines(const std::string& path)

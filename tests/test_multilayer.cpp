@@ -280,6 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"20", "0,3", "0,1", "0,1", "7"},
                 "2,80572529882835\t3\t20,6\t445,164229398932\t0,977242587538405",
                 ""},
+        // Lengths too far apart for one scale, found by fuzzing: the sums
+        // as they are, not scaled until the wire's or the former's
+        // distance vanished or left the range.
+        LineRow{
+            "WireFarBelowAWideWinding",
+            {"10", "2,9948434635971874e262", "2,8548286291840363e-135", "0,2500000484113123", "60"},
+            "137,882532367524\t1\t10,5000000968226\t1932,13771764614\t5,20427355923263E267",
+            ""},
         LineRow{"TurnsZero",
                 {"20", "10", "0,1", "0,1", "0"},
                 "",
@@ -347,6 +355,19 @@ INSTANTIATE_TEST_SUITE_P(Winding, MultilayerDesignCalculation, testing::ValuesIn
                          lineRowName);
 
 // The limit's message names the limit.
+// Found by fuzzing: subnormal lengths under a width of 10^171 once sent the
+// mean's loop round for ever on a NaN.
+TEST(MultilayerCoil, SubnormalTurnsUnderAWideWinding)
+{
+    const calc::MultilayerWinding w =
+        calc::multilayerWinding(3.48750008245143e-310, 1.4655297633008818e+171,
+                                5.9991817126405e-310, 1.679627091263647e-309);
+    const calc::MultilayerCoil c = calc::multilayerCoil(w, 256);
+    EXPECT_GT(c.inductance, 0);
+    EXPECT_TRUE(std::isfinite(c.inductance));
+    EXPECT_EQ(c.layers, 1);
+}
+
 TEST(MultilayerCoil, PairLimitInItsMessage)
 {
     EXPECT_NE(std::string(strings::MultilayerTooLarge.text)
@@ -405,6 +426,34 @@ TEST(MultilayerDesign, NoOtherCountIsNearer)
         if (d.turns > 1) {
             EXPECT_LT(distance(d.turns), distance(d.turns - 1LL))
                 << former << " " << width << " " << wire << " " << pitch << " " << wanted;
+        }
+    }
+}
+
+// Counts within a layer above the first, where the search estimates and
+// the exact sums decide: the inductance of N, and the doubles beside it,
+// find N, at both edges of a layer and within it, also on a winding far
+// from 1 mm.
+TEST(MultilayerDesign, EstimatedLayersFindTheExactCount)
+{
+    for (const double scale : {1.0, 0x1p-1000, 1e300}) {
+        for (const std::int64_t n : {513LL, 600LL, 2000LL, 5000LL}) {
+            const calc::MultilayerWinding w =
+                calc::multilayerWinding(12 * scale, (static_cast<double>(n) + 0.5) * 0.3 * scale,
+                                        0.25 * scale, 0.3 * scale);
+            ASSERT_EQ(w.perLayer, n);
+            for (const std::int64_t turns :
+                 {n + 1, 2 * n - 1, 2 * n + n / 3, 3 * n, 3 * n + 1, 4 * n - 2}) {
+                const auto count = static_cast<std::int32_t>(turns);
+                const calc::MultilayerCoil coil = calc::multilayerCoil(w, count);
+                for (const double wanted : {coil.inductance, std::nextafter(coil.inductance, 0.0),
+                                            std::nextafter(coil.inductance, 1e308)}) {
+                    const calc::MultilayerDesign d = calc::multilayerDesign(w, wanted);
+                    EXPECT_EQ(d.turns, count) << scale << " " << n << " " << turns;
+                    EXPECT_EQ(d.coil.inductance, coil.inductance)
+                        << scale << " " << n << " " << turns;
+                }
+            }
         }
     }
 }

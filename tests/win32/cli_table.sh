@@ -54,6 +54,19 @@ else
     failures=$((failures + 1))
     echo "FAIL: stapel with CR LF lines gave: $out"
 fi
+# Control characters of a field shown, not sent; a byte-order mark skipped.
+check 1 "" "'\\x1B]0;T\\x07\\x1B[31mROT\\x09' ist kein bekannter Ringkern." \
+    ringkern "$(printf '\033]0;T\a\033[31mROT\t')" 0,5 10
+out=$(printf '\xEF\xBB\xBFspule\t16\t35\t70\r\nrechne\033\t1\r\n' |
+      "$wine" "$cli" stapel 2>/tmp/cli_table.$$ | od -An -c | tr -s ' ')
+err=$(tr -d '\r' </tmp/cli_table.$$)
+if [ "$out" = "$(printf '35,84\n\n' | od -An -c | tr -s ' ')" ] &&
+    [ "$err" = "Zeile 2: 'rechne\\x1B' ist kein Unterbefehl." ]; then
+    passes=$((passes + 1))
+else
+    failures=$((failures + 1))
+    echo "FAIL: stapel with a byte-order mark and an ESC gave: $out / $err"
+fi
 
 separator .
 check 0 "35.84" "" spule 16 35 70
