@@ -103,7 +103,7 @@ inline constexpr std::string_view WebFromDisk =
     "(siehe LIESMICH.txt).";
 
 // The web page's builder's sections (their design table is
-// ui/design/WireSectionDesign.h). The coil of round wire:
+// web/page/BuilderSections.h). The coil of round wire:
 inline constexpr std::string_view WireHeading = "Spule aus Draht";
 inline constexpr std::string_view WireDiameter = "mittlerer Durchmesser";
 inline constexpr std::string_view WireThickness = "Drahtdurchmesser blank";

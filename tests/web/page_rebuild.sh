@@ -19,7 +19,7 @@ wire_field() { grep -o "<input type=\"text\" id=\"EdDraht\" value=\"[^\"]*\"" "$
 
 cmake --build "$scratch/build" --target spulen_page >/dev/null
 before="$(wire_field)"
-header="$scratch/src/ui/design/WireSectionDesign.h"
+header="$scratch/src/web/page/BuilderSections.h"
 sed -i 's/{"EdDraht", strings::WireThickness, "mm", "0,5"}/{"EdDraht", strings::WireThickness, "mm", "0,6"}/' \
     "$header"
 grep -q '"EdDraht", strings::WireThickness, "mm", "0,6"' "$header" ||

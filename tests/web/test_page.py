@@ -851,6 +851,43 @@ class KeyboardTest(PageTest):
         self.assertEqual(self.value("EdIndukt"), "35,84")
 
 
+# Watches the main thread and a button while a calculation runs: the
+# longest task the page's thread ran, and each value of aria-busy.
+WATCH = """
+window.watched = {longest: 0, busy: []};
+new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+        watched.longest = Math.max(watched.longest, entry.duration);
+}).observe({type: "longtask"});
+const button = document.getElementById(arguments[0]);
+new MutationObserver(() => watched.busy.push(button.getAttribute("aria-busy")))
+    .observe(button, {attributes: true, attributeFilter: ["aria-busy"]});
+"""
+
+
+def a_slow_calculation(test, url):
+    """The page on URL follows a link to a calculation that takes seconds
+    (the multilayer design whose answer lies in the last, unfilled layer):
+    the page's own thread stays free, the button says that it is busy and
+    the answer comes all the same."""
+    test.browser.open(url)
+    test.driver.execute_script(WATCH, "Button10")
+    test.driver.execute_script("location.hash = '#mehrlagig-entwurf=10;1666666,5;0,5;0,5;2500000'")
+    test.browser.wait_until("return watched.busy.length > 0")
+    # Keys still reach a field while the module calculates.
+    test.type_into("EdDurchm", "17")
+    test.browser.wait_until("return watched.busy.length === 2", timeout=120)
+    watched = test.driver.execute_script("return watched")
+    test.assertEqual(watched["busy"], ["true", None])
+    test.assertLess(watched["longest"], 200)
+    test.assertNotEqual(test.value("EdMlEnWindung"), "")
+
+
+class WorkerTest(PageTest):
+    def test_a_slow_calculation_leaves_the_page_answering(self):
+        a_slow_calculation(self, self.server.url)
+
+
 class LanguageTest(PageTest):
     def test_german_writes_the_comma(self):
         self.fill(COIL, ("30", "40", "25"))

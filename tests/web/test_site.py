@@ -78,6 +78,9 @@ class SingleFileTest(test_page.PageTest):
             with self.subTest(s[:2]):
                 self.assertEqual(s, p)
 
+    def test_a_slow_calculation_leaves_the_page_answering(self):
+        test_page.a_slow_calculation(self, pathlib.Path(SINGLE_FILE).as_uri())
+
     def test_says_nothing_of_the_disk_and_needs_no_other_file(self):
         self.browser.open(pathlib.Path(SINGLE_FILE).as_uri())
         refs = self.driver.execute_script("""

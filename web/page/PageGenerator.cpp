@@ -11,14 +11,14 @@
 //
 // The builder's sections, the coil of round wire first, are the page's own
 // (the window has no such calculations): their table is
-// WireSectionDesign.h, the toroid cores to choose from the catalogue's
+// BuilderSections.h beside this file, the toroid cores to choose from the catalogue's
 // (calc/ToroidCores.h). They follow the window in document and tab order,
 // each foldable, and a list at the top leads to them.
 #include "calc/ToroidCores.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/design/Form1Design.h"
-#include "ui/design/WireSectionDesign.h"
+#include "web/page/BuilderSections.h"
 
 #include <algorithm>
 #include <cctype>
@@ -219,15 +219,17 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
 // figures are shown rounded (data-display), in full in the tool's line that
 // the copy button takes; Enter in one of its fields presses its column's
 // button.
-std::string textField(const design::wire::Field& f, bool result)
+std::string textField(const builder::Field& f, bool result)
 {
+    // A phone's keyboard for the field: digits and the separator, or digits.
+    const std::string_view keyboard = f.entry == builder::Entry::Whole ? "numeric" : "decimal";
     return "<input type=\"text\" id=\"" + escaped(f.name) + "\" value=\"" + escaped(f.text) + "\"" +
-           (result ? " readonly" : "") +
+           (result ? std::string(" readonly") : " inputmode=\"" + std::string(keyboard) + "\"") +
            " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
 }
 
 // The catalogue's cores by name, the field's text the one chosen at first.
-std::string toroidList(const design::wire::Field& f)
+std::string toroidList(const builder::Field& f)
 {
     std::string out = "<select id=\"" + escaped(f.name) + "\" autocomplete=\"off\">";
     bool chosen = false;
@@ -244,12 +246,11 @@ std::string toroidList(const design::wire::Field& f)
     return out + "</select>";
 }
 
-std::string builderField(const design::wire::Field& f, bool result)
+std::string builderField(const builder::Field& f, bool result)
 {
-    namespace wire = design::wire;
     const std::string id = escaped(f.name);
     std::string out = "<div class=\"row\">";
-    out += f.entry == wire::Entry::ToroidCore ? toroidList(f) : textField(f, result);
+    out += f.entry == builder::Entry::ToroidCore ? toroidList(f) : textField(f, result);
     // Caption and unit flow as one text, wrapping together on a phone.
     out += "<span class=\"caption\"><label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
     if (!f.unit.empty())
@@ -259,26 +260,25 @@ std::string builderField(const design::wire::Field& f, bool result)
 
 // The fields already on the page stay where they are: a later calculation
 // that reads them, in the same section or a later one, reads them there.
-std::string builderSectionHtml(const design::wire::Section& section,
-                               std::vector<const design::wire::Field*>& shown)
+std::string builderSectionHtml(const builder::Section& section,
+                               std::vector<const builder::Field*>& shown)
 {
-    namespace wire = design::wire;
     const std::string heading = escaped(section.headingName);
     std::string out = "<details class=\"frame\" open>\n<summary><h2 id=\"" + heading + "\">" +
                       escaped(section.heading) + "</h2></summary>\n";
     out += "<section class=\"builder\" aria-labelledby=\"" + heading + "\">\n";
-    for (const wire::Calculation& calc : section.calculations) {
+    for (const builder::Calculation& calc : section.calculations) {
         std::vector<std::string_view> inputs, results;
-        for (const wire::Field* f : calc.inputs)
+        for (const builder::Field* f : calc.inputs)
             if (f)
                 inputs.push_back(f->name);
-        for (const wire::Field* f : calc.results)
+        for (const builder::Field* f : calc.results)
             if (f)
                 results.push_back(f->name);
         out += "<div class=\"part\">\n";
         if (!calc.note.empty())
             out += "<p class=\"note\">" + escaped(calc.note) + "</p>\n";
-        for (const wire::Field* f : calc.inputs)
+        for (const builder::Field* f : calc.inputs)
             if (f && std::find(shown.begin(), shown.end(), f) == shown.end()) {
                 shown.push_back(f);
                 out += builderField(*f, false);
@@ -287,7 +287,7 @@ std::string builderSectionHtml(const design::wire::Section& section,
         out += "<div class=\"row\"><button type=\"button\" id=\"" + button + "\"" +
                calculationAttributes(calc.name, inputs, results) + " data-display=\"rounded\">" +
                escaped(calc.caption) + "</button></div>\n";
-        for (const wire::Field* f : calc.results)
+        for (const builder::Field* f : calc.results)
             if (f)
                 out += builderField(*f, true);
         // Nothing to copy before the first result.
@@ -305,7 +305,7 @@ std::string builderList()
 {
     std::string out = "<nav aria-labelledby=\"BuilderList\"><span id=\"BuilderList\">" +
                       escaped(strings::WebBuilderSections) + "</span><ul>";
-    for (const design::wire::Section& s : design::wire::sections)
+    for (const builder::Section& s : builder::sections)
         out +=
             "<li><a href=\"#" + escaped(s.headingName) + "\">" + escaped(s.heading) + "</a></li>";
     return out + "</ul></nav>\n";
@@ -363,22 +363,12 @@ std::string fromDiskNotice()
            "</p>\n<script>if(location.protocol===\"file:\")FromDisk.hidden=false</script>\n";
 }
 
-// The module's files are fetched at once, beside the style sheet, rather
-// than one after the other as each script finds the next. The WebAssembly
-// file is not only fetched but compiled from its first byte on, by a script
-// that stands before the style sheet (a script after it would wait for it):
-// the compilation runs on the browser's own threads while the style sheet
-// and the page's scripts arrive and the page is parsed. core.js takes it
-// from there (spulenCompilation), or starts it itself where it is missing.
-std::string preloads(const std::vector<std::string>& moduleFiles)
-{
-    std::string out;
-    for (const std::string& file : moduleFiles)
-        if (file.ends_with(".js"))
-            out += "<link rel=\"modulepreload\" href=\"" + escaped(file) + "\">\n";
-    return out;
-}
-
+// The WebAssembly file is not only fetched but compiled from its first byte
+// on, by a script that stands before the style sheet (a script after it
+// would wait for it): the compilation runs on the browser's own threads
+// while the style sheet and the page's scripts arrive and the page is
+// parsed. core.js takes it from there (spulenCompilation) to the module's
+// worker, or starts it itself where it is missing.
 std::string earlyCompilation(const std::vector<std::string>& moduleFiles)
 {
     std::string out;
@@ -410,8 +400,8 @@ std::string page(const std::vector<std::string>& moduleFiles)
         body += sectionHtml(s, rowTops);
     body += "</div>\n<div class=\"notice\"><p id=\"" + escaped(notice->name) + "\">" +
             escaped(notice->text) + "</p></div>\n</details>\n";
-    std::vector<const design::wire::Field*> shown;
-    for (const design::wire::Section& s : design::wire::sections)
+    std::vector<const builder::Field*> shown;
+    for (const builder::Section& s : builder::sections)
         body += builderSectionHtml(s, shown);
 
     std::string out;
@@ -430,7 +420,6 @@ std::string page(const std::vector<std::string>& moduleFiles)
     out += "<style>:root{--window-font:" + jsonString(design::windowFontFace) +
            ";--heading-font:" + jsonString(design::headingFontFace) + "}</style>\n";
     out += pageScript;
-    out += preloads(moduleFiles);
     out += "</head>\n<body>\n";
     out += fromDiskNotice();
     out += "<header>\n" + updateNotice() + builderList() + "</header>\n";
@@ -601,7 +590,7 @@ std::string asClassicScript(const std::string& module, const std::string& path)
 
 struct SingleFile
 {
-    std::string style, icon, loader, wasm;
+    std::string style, icon, loader, wasm, worker;
     std::vector<std::string> scripts;
 };
 
@@ -633,14 +622,16 @@ std::string singleFile(const SingleFile& parts)
                     "\"),c=>c.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream("
                     "\"gzip\")),{headers:{\"Content-Type\":\"application/wasm\"}}));"
                     "spulenCompilation.catch(()=>{})}</script>\n");
-    replaceOnce(html, std::string(pageScript) + preloads(moduleFiles), "");
-    // The page's scripts at the end of the body, where a classic script
-    // finds the elements that a deferred module script would find; its
-    // loader first, which defines the module's factory.
+    replaceOnce(html, pageScript, "");
+    // The worker's script as a text that core.js starts from a Blob: the
+    // loader first, which defines the module's factory. Then the page's
+    // scripts at the end of the body, where a classic script finds the
+    // elements that a deferred module script would find.
     const std::string loader = read(parts.loader);
     checkEmbeddable(loader, "script", parts.loader);
-    std::string scripts =
-        "<script>\n" + loader + "</script>\n<script>\n(async () => {\n\"use strict\";\n";
+    std::string scripts = "<script type=\"text/plain\" id=\"CoreWorker\">\n" + loader +
+                          asClassicScript(read(parts.worker), parts.worker) +
+                          "</script>\n<script>\n(async () => {\n\"use strict\";\n";
     for (const std::string& path : parts.scripts)
         scripts += asClassicScript(read(path), path);
     scripts += "})();\n</script>\n";
@@ -653,8 +644,9 @@ std::string singleFile(const SingleFile& parts)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 7 && args[0] == "--single-file") {
-        const SingleFile parts{args[2], args[3], args[4], args[5], {args.begin() + 6, args.end()}};
+    if (args.size() >= 8 && args[0] == "--single-file") {
+        const SingleFile parts{args[2], args[3], args[4],
+                               args[5], args[6], {args.begin() + 7, args.end()}};
         if (!write(args[1], singleFile(parts)))
             fail("cannot write " + args[1]);
         return 0;
@@ -662,7 +654,7 @@ int main(int argc, char** argv)
     if (args.empty() || args[0].starts_with("--")) {
         std::cerr << "usage: spulen-page-generator SITE-FOLDER [MODULE-FILE...]\n"
                      "       spulen-page-generator --single-file OUTPUT STYLE ICON LOADER WASM "
-                     "SCRIPT...\n";
+                     "WORKER SCRIPT...\n";
         return 2;
     }
     const std::string& site = args[0];

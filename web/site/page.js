@@ -103,6 +103,17 @@ function remember(name, texts) {
     history.replaceState(null, "", `#${name}=${texts.map(fragmentText).join(";")}`);
 }
 
+// The module calculates on its own thread: the page stays open to keys and
+// clicks meanwhile, and the button says that it is at work.
+async function busyWhile(button, answer) {
+    button.setAttribute("aria-busy", "true");
+    try {
+        return await answer;
+    } finally {
+        button.removeAttribute("aria-busy");
+    }
+}
+
 // A calculation of the page is data on its button: its name, the fields it
 // reads in their order and the fields its results (separated by TABs) go
 // into; the builder's buttons show their figures rounded, in full in the
@@ -126,7 +137,7 @@ function wire(button) {
         }
         const texts = inputs.map((field) => field.value);
         const decimal = await separator;
-        const outcome = calculator.calculate(name, texts, decimal);
+        const outcome = await busyWhile(button, calculator.calculate(name, texts, decimal));
         remember(name, texts);
         // The square root's own box, captioned with the program file's name;
         // the calculation then goes on.

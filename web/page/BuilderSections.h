@@ -1,8 +1,10 @@
 // The page's builder's sections, from the coil of round wire on: calculations
 // of the command-line tool that the window does not have, so their controls
-// have a table of their own beside the window's (Form1Design.h), which
-// the Qt and Win32 layers build from. Only the page generator reads
-// this one.
+// have a table of the page's own beside the window's (ui/design/
+// Form1Design.h), which the Qt and Win32 layers build from. Only the page
+// generator reads this one: the fields' ids, captions, units and initial
+// texts, and how the sections stand; what each calculation reads and
+// writes is the catalogue's.
 //
 // A section's calculations share the fields they read alike (the coil of
 // round wire's diameter, wire and pitch; the toroid's core and wire); a
@@ -16,11 +18,12 @@
 #include <span>
 #include <string_view>
 
-namespace design::wire {
+namespace builder {
 
-// How a field takes its text: typed, or chosen from the toroid catalogue
+// What a field holds: a real number, a whole number (each typed, and a
+// phone's keyboard fits it), or a core chosen from the toroid catalogue
 // (calc/ToroidCores.h), whose names the generator lists.
-enum class Entry { Text, ToroidCore };
+enum class Entry { Real, Whole, ToroidCore };
 
 struct Field
 {
@@ -28,7 +31,7 @@ struct Field
     std::string_view caption;
     std::string_view unit; // or empty
     std::string_view text; // the initial text of an input, empty for a result
-    Entry entry = Entry::Text;
+    Entry entry = Entry::Real;
 };
 
 // The design coil of the window (16 mm, 70 turns) wound of 0.5 mm wire,
@@ -36,7 +39,7 @@ struct Field
 inline constexpr Field EdDrDurchm{"EdDrDurchm", strings::WireDiameter, "mm", "16"};
 inline constexpr Field EdDraht{"EdDraht", strings::WireThickness, "mm", "0,5"};
 inline constexpr Field EdSteigung{"EdSteigung", strings::WirePitch, "mm", "0,5"};
-inline constexpr Field EdDrWindung{"EdDrWindung", strings::WireTurns, "", "70"};
+inline constexpr Field EdDrWindung{"EdDrWindung", strings::WireTurns, "", "70", Entry::Whole};
 inline constexpr Field EdDrIndukt{"EdDrIndukt", strings::WireInductance, "µH", ""};
 inline constexpr Field EdDrLaenge{"EdDrLaenge", strings::WireCoilLength, "mm", ""};
 inline constexpr Field EdDrahtlaenge{"EdDrahtlaenge", strings::WireLength, "mm", ""};
@@ -60,7 +63,7 @@ inline constexpr Field EdGuete{"EdGuete", strings::QualityFactor, "", ""};
 // dimensions and mix -2's permeability for any core.
 inline constexpr Field EdKern{"EdKern", strings::ToroidCore, "", "T50-2", Entry::ToroidCore};
 inline constexpr Field EdRkDraht{"EdRkDraht", strings::WireThickness, "mm", "0,5"};
-inline constexpr Field EdRkWindung{"EdRkWindung", strings::WireTurns, "", "21"};
+inline constexpr Field EdRkWindung{"EdRkWindung", strings::WireTurns, "", "21", Entry::Whole};
 inline constexpr Field EdRkIndukt{"EdRkIndukt", strings::WireInductance, "µH", ""};
 inline constexpr Field EdRkDrahtlaenge{"EdRkDrahtlaenge", strings::WireLength, "mm", ""};
 inline constexpr Field EdRkLage{"EdRkLage", strings::ToroidMostTurns, "", ""};
@@ -73,7 +76,7 @@ inline constexpr Field EdRmAussen{"EdRmAussen", strings::OuterDiameter, "mm", "1
 inline constexpr Field EdRmInnen{"EdRmInnen", strings::InnerDiameter, "mm", "7,7"};
 inline constexpr Field EdRmHoehe{"EdRmHoehe", strings::ToroidHeight, "mm", "4,83"};
 inline constexpr Field EdRmPermeab{"EdRmPermeab", strings::ToroidPermeability, "", "10"};
-inline constexpr Field EdRmWindung{"EdRmWindung", strings::WireTurns, "", "21"};
+inline constexpr Field EdRmWindung{"EdRmWindung", strings::WireTurns, "", "21", Entry::Whole};
 inline constexpr Field EdRmIndukt{"EdRmIndukt", strings::WireInductance, "µH", ""};
 inline constexpr Field EdRmAL{"EdRmAL", strings::ToroidFactor, "nH/N²", ""};
 
@@ -83,7 +86,7 @@ inline constexpr Field EdMlDurchm{"EdMlDurchm", strings::MultilayerFormer, "mm",
 inline constexpr Field EdMlBreite{"EdMlBreite", strings::MultilayerWidth, "mm", "10"};
 inline constexpr Field EdMlDraht{"EdMlDraht", strings::WireThickness, "mm", "0,2"};
 inline constexpr Field EdMlSteigung{"EdMlSteigung", strings::MultilayerPitch, "mm", "0,23"};
-inline constexpr Field EdMlWindung{"EdMlWindung", strings::WireTurns, "", "357"};
+inline constexpr Field EdMlWindung{"EdMlWindung", strings::WireTurns, "", "357", Entry::Whole};
 inline constexpr Field EdMlIndukt{"EdMlIndukt", strings::WireInductance, "µH", ""};
 inline constexpr Field EdMlLagen{"EdMlLagen", strings::MultilayerLayers, "", ""};
 inline constexpr Field EdMlAussen{"EdMlAussen", strings::OuterDiameter, "mm", ""};
@@ -179,4 +182,4 @@ inline constexpr std::array<Section, 4> sections{{
     {"LabelRingkern", strings::ToroidHeading, toroidCalculations},
     {"LabelMehrlagig", strings::MultilayerHeading, multilayerCalculations},
 }};
-} // namespace design::wire
+} // namespace builder
