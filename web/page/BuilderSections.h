@@ -32,14 +32,25 @@ struct Field
     std::string_view unit; // or empty
     std::string_view text; // the initial text of an input, empty for a result
     Entry entry = Entry::Real;
+    // The letter that names it where a result says which coil it is for.
+    std::string_view symbol = {};
 };
+
+// A result in a unit for which a figure of 10 000 or more is shown in the
+// unit a thousand times larger.
+struct LargerUnit
+{
+    std::string_view unit, larger;
+};
+inline constexpr LargerUnit largerUnits[] = {{"kHz", "MHz"}, {"mm", "m"}};
 
 // The design coil of the window (16 mm, 70 turns) wound of 0.5 mm wire,
 // close-wound, so that it is the window's 35 mm long.
-inline constexpr Field EdDrDurchm{"EdDrDurchm", strings::WireDiameter, "mm", "16"};
-inline constexpr Field EdDraht{"EdDraht", strings::WireThickness, "mm", "0,5"};
-inline constexpr Field EdSteigung{"EdSteigung", strings::WirePitch, "mm", "0,5"};
-inline constexpr Field EdDrWindung{"EdDrWindung", strings::WireTurns, "", "70", Entry::Whole};
+inline constexpr Field EdDrDurchm{"EdDrDurchm", strings::WireDiameter, "mm",
+                                  "16",         Entry::Real,           "D"};
+inline constexpr Field EdDraht{"EdDraht", strings::WireThickness, "mm", "0,5", Entry::Real, "d"};
+inline constexpr Field EdSteigung{"EdSteigung", strings::WirePitch, "mm", "0,5", Entry::Real, "p"};
+inline constexpr Field EdDrWindung{"EdDrWindung", strings::WireTurns, "", "70", Entry::Whole, "N"};
 inline constexpr Field EdDrIndukt{"EdDrIndukt", strings::WireInductance, "µH", ""};
 inline constexpr Field EdDrLaenge{"EdDrLaenge", strings::WireCoilLength, "mm", ""};
 inline constexpr Field EdDrahtlaenge{"EdDrahtlaenge", strings::WireLength, "mm", ""};
@@ -58,10 +69,13 @@ inline constexpr Field EdEindringtiefe{"EdEindringtiefe", strings::QualitySkinDe
 inline constexpr Field EdGWiderstand{"EdGWiderstand", strings::QualityResistance, "Ω", ""};
 inline constexpr Field EdGIndukt{"EdGIndukt", strings::QualityInductance, "µH", ""};
 inline constexpr Field EdGuete{"EdGuete", strings::QualityFactor, "", ""};
+inline constexpr Field EdGSpule{"EdGSpule", strings::QualityCoil, "", ""};
 
 // 2.2 µH for a 7 MHz filter on a T50-2 of 0.5 mm wire; the T50's own
 // dimensions and mix -2's permeability for any core.
 inline constexpr Field EdKern{"EdKern", strings::ToroidCore, "", "T50-2", Entry::ToroidCore};
+// Beside the list: the chosen core's A_L and size, from the catalogue.
+inline constexpr Field EdKernDaten{"EdKernDaten", strings::ToroidCoreData, "", ""};
 inline constexpr Field EdRkDraht{"EdRkDraht", strings::WireThickness, "mm", "0,5"};
 inline constexpr Field EdRkWindung{"EdRkWindung", strings::WireTurns, "", "21", Entry::Whole};
 inline constexpr Field EdRkIndukt{"EdRkIndukt", strings::WireInductance, "µH", ""};
@@ -98,11 +112,52 @@ inline constexpr Field EdMlEnIndukt{"EdMlEnIndukt", strings::WireInductance, "µ
 inline constexpr Field EdMlEnLagen{"EdMlEnLagen", strings::MultilayerLayers, "", ""};
 inline constexpr Field EdMlEnAussen{"EdMlEnAussen", strings::OuterDiameter, "mm", ""};
 inline constexpr Field EdMlEnDrahtlaenge{"EdMlEnDrahtlaenge", strings::WireLength, "mm", ""};
+inline constexpr Field EdMlEnWiderstand{"EdMlEnWiderstand", strings::WireResistance, "Ω", ""};
+
+// A tank for 7.05 MHz: the capacitance to 2 µH, the inductance to 100 pF,
+// and the turns of the window's design coil for 10 µH.
+inline constexpr Field EdSkIndukt{"EdSkIndukt", strings::WireInductance, "µH", "2"};
+inline constexpr Field EdSkFrequenz{"EdSkFrequenz", strings::QualityFrequency, "kHz", "7050"};
+inline constexpr Field EdSkKapazitaet{"EdSkKapazitaet", strings::TankCapacitance, "pF", ""};
+inline constexpr Field EdSkKapaz{"EdSkKapaz", strings::TankCapacitance, "pF", "100"};
+inline constexpr Field EdSkInduktivitaet{"EdSkInduktivitaet", strings::WireInductance, "µH", ""};
+inline constexpr Field EdSkDurchm{"EdSkDurchm", strings::WireDiameter, "mm", "16", Entry::Whole};
+inline constexpr Field EdSkLaenge{"EdSkLaenge", strings::WireCoilLength, "mm", "35", Entry::Whole};
+inline constexpr Field EdSkSollIndukt{"EdSkSollIndukt", strings::WireWanted, "µH", "10"};
+inline constexpr Field EdSkWindung{"EdSkWindung", strings::WireTurns, "", ""};
+inline constexpr Field EdSkEnIndukt{"EdSkEnIndukt", strings::WireInductance, "µH", ""};
+
+// What a calculation shows besides its own figures:
+// a figure of another calculation, run after it on its inputs and results
+// (the choke's resistance for the turns its design found; nullptr for a
+// figure not shown);
+struct Then
+{
+    std::string_view name;
+    std::array<const Field*, 5> inputs;
+    std::array<const Field*, 6> results;
+};
+// a result taken over into another calculation's field at one press, so
+// that the analysis reads the coil just designed;
+struct TakeOver
+{
+    const Field* from;
+    const Field* into;
+};
+// a line when a count exceeds another, beside the figures.
+struct Exceeds
+{
+    const Field* count;
+    const Field* most;
+    std::string_view note;
+};
 
 // A calculation: the fields it reads, in the module function's order, its
 // button, and the fields its results go into, in the order of the answer.
 // Its fields of its own (inputs not read before) stand above its button, its
-// results below; a note, where it has one, above them all.
+// results below; a note, where it has one, above them all. Where it says
+// for which coil it calculated, its inputs' symbols and texts stand in
+// `shows`.
 struct Calculation
 {
     std::string_view name; // the calculation of the module's catalogue
@@ -111,7 +166,21 @@ struct Calculation
     std::array<const Field*, 5> inputs;  // nullptr after the last
     std::array<const Field*, 6> results; // nullptr after the last
     std::string_view note = {};
+    const Field* shows = nullptr;
+    const Then* then = nullptr;
+    const TakeOver* takeOver = nullptr;
+    const Exceeds* exceeds = nullptr;
 };
+
+inline constexpr TakeOver wireTakeOver{&EdEnWindung, &EdDrWindung};
+inline constexpr TakeOver toroidTakeOver{&EdRkEnWindung, &EdRkWindung};
+inline constexpr Exceeds toroidLayer{&EdRkWindung, &EdRkLage, strings::ToroidMoreThanOneLayer};
+inline constexpr Exceeds toroidDesignLayer{&EdRkEnWindung, &EdRkEnLage,
+                                           strings::ToroidMoreThanOneLayer};
+inline constexpr Then chokeResistance{
+    "mehrlagig",
+    {&EdMlDurchm, &EdMlBreite, &EdMlDraht, &EdMlSteigung, &EdMlEnWindung},
+    {nullptr, nullptr, nullptr, nullptr, &EdMlEnWiderstand}};
 
 inline constexpr std::array<Calculation, 2> wireCalculations{{
     {"drahtspule",
@@ -123,7 +192,11 @@ inline constexpr std::array<Calculation, 2> wireCalculations{{
      "Button4",
      strings::WireDesignCalculate,
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdSollIndukt},
-     {&EdEnWindung, &EdEnLaenge, &EdEnIndukt, &EdEnDrahtlaenge}},
+     {&EdEnWindung, &EdEnLaenge, &EdEnIndukt, &EdEnDrahtlaenge},
+     {},
+     nullptr,
+     nullptr,
+     &wireTakeOver},
 }};
 
 inline constexpr std::array<Calculation, 1> qualityCalculations{{
@@ -132,7 +205,8 @@ inline constexpr std::array<Calculation, 1> qualityCalculations{{
      strings::QualityCalculate,
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdDrWindung, &EdGFrequenz},
      {&EdEindringtiefe, &EdGWiderstand, &EdGIndukt, &EdGuete},
-     strings::QualityNote},
+     strings::QualityNote,
+     &EdGSpule},
 }};
 
 inline constexpr std::array<Calculation, 3> toroidCalculations{{
@@ -140,12 +214,22 @@ inline constexpr std::array<Calculation, 3> toroidCalculations{{
      "Button6",
      strings::WireCalculate,
      {&EdKern, &EdRkDraht, &EdRkWindung},
-     {&EdRkIndukt, &EdRkDrahtlaenge, &EdRkLage}},
+     {&EdRkIndukt, &EdRkDrahtlaenge, &EdRkLage},
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     &toroidLayer},
     {"ringkern-entwurf",
      "Button7",
      strings::WireDesignCalculate,
      {&EdKern, &EdRkDraht, &EdRkSollIndukt},
-     {&EdRkEnWindung, &EdRkEnIndukt, &EdRkEnDrahtlaenge, &EdRkEnLage}},
+     {&EdRkEnWindung, &EdRkEnIndukt, &EdRkEnDrahtlaenge, &EdRkEnLage},
+     {},
+     nullptr,
+     nullptr,
+     &toroidTakeOver,
+     &toroidDesignLayer},
     {"ringkern-mass",
      "Button8",
      strings::WireCalculate,
@@ -164,7 +248,30 @@ inline constexpr std::array<Calculation, 2> multilayerCalculations{{
      "Button10",
      strings::WireDesignCalculate,
      {&EdMlDurchm, &EdMlBreite, &EdMlDraht, &EdMlSteigung, &EdMlSollIndukt},
-     {&EdMlEnWindung, &EdMlEnIndukt, &EdMlEnLagen, &EdMlEnAussen, &EdMlEnDrahtlaenge}},
+     {&EdMlEnWindung, &EdMlEnIndukt, &EdMlEnLagen, &EdMlEnAussen, &EdMlEnDrahtlaenge},
+     {},
+     nullptr,
+     &chokeResistance},
+}};
+
+inline constexpr std::array<Calculation, 3> tankCalculations{{
+    {"kapazitaet",
+     "Button11",
+     strings::TankCapacitanceCalculate,
+     {&EdSkIndukt, &EdSkFrequenz},
+     {&EdSkKapazitaet},
+     strings::TankNote},
+    {"induktivitaet",
+     "Button12",
+     strings::TankInductanceCalculate,
+     {&EdSkKapaz, &EdSkFrequenz},
+     {&EdSkInduktivitaet}},
+    {"windungen",
+     "Button13",
+     strings::WireDesignCalculate,
+     {&EdSkDurchm, &EdSkLaenge, &EdSkSollIndukt},
+     {&EdSkWindung, &EdSkEnIndukt},
+     strings::TankTurnsNote},
 }};
 
 // The builder's sections, in page order after the window's: each its
@@ -176,10 +283,11 @@ struct Section
     std::span<const Calculation> calculations;
 };
 
-inline constexpr std::array<Section, 4> sections{{
+inline constexpr std::array<Section, 5> sections{{
     {"LabelDraht", strings::WireHeading, wireCalculations},
     {"LabelGuete", strings::QualityHeading, qualityCalculations},
     {"LabelRingkern", strings::ToroidHeading, toroidCalculations},
     {"LabelMehrlagig", strings::MultilayerHeading, multilayerCalculations},
+    {"LabelSchwingkreis", strings::TankHeading, tankCalculations},
 }};
 } // namespace builder

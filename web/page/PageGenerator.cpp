@@ -22,15 +22,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+[[noreturn]] void fail(const std::string& message);
 
 // The calculations that the window's sections call, by heading. The name is
 // the module's function suffix and the command-line tool's subcommand.
@@ -219,16 +223,41 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
 // figures are shown rounded (data-display), in full in the tool's line that
 // the copy button takes; Enter in one of its fields presses its column's
 // button.
-std::string textField(const builder::Field& f, bool result)
+std::string textField(const builder::Field& f)
 {
     // A phone's keyboard for the field: digits and the separator, or digits.
     const std::string_view keyboard = f.entry == builder::Entry::Whole ? "numeric" : "decimal";
-    return "<input type=\"text\" id=\"" + escaped(f.name) + "\" value=\"" + escaped(f.text) + "\"" +
-           (result ? std::string(" readonly") : " inputmode=\"" + std::string(keyboard) + "\"") +
-           " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+    return "<input type=\"text\" id=\"" + escaped(f.name) + "\" value=\"" + escaped(f.text) +
+           "\" inputmode=\"" + std::string(keyboard) +
+           "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
 }
 
-// The catalogue's cores by name, the field's text the one chosen at first.
+// A result is no field: the program writes it, the user may select it, and
+// Tab reaches it, as a read-only field of the window.
+std::string resultField(const builder::Field& f)
+{
+    std::string out = "<output id=\"" + escaped(f.name) + "\" tabindex=\"0\"";
+    for (const builder::LargerUnit& u : builder::largerUnits)
+        if (u.unit == f.unit)
+            out += " data-larger-unit=\"" + escaped(u.larger) + "\"";
+    return out + "></output>";
+}
+
+// A figure of the catalogue as the page writes it to a core: four
+// significant digits, with the full stop, which the page's script turns into
+// the browser's separator.
+std::string figure(double value)
+{
+    char text[32];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 4);
+    if (error != std::errc())
+        fail("a core's figure does not fit its text");
+    return {text, end};
+}
+
+// The catalogue's cores by name, the field's text the one chosen at first,
+// each with its A_L and size for the line beside the list.
 std::string toroidList(const builder::Field& f)
 {
     std::string out = "<select id=\"" + escaped(f.name) + "\" autocomplete=\"off\">";
@@ -236,13 +265,14 @@ std::string toroidList(const builder::Field& f)
     for (const calc::ToroidCore& core : calc::toroidCores()) {
         const bool initial = core.name == f.text;
         chosen = chosen || initial;
-        out += std::string("<option") + (initial ? " selected" : "") + ">" + escaped(core.name) +
-               "</option>";
+        const std::string about = figure(core.inductanceFactor) + " nH/N²; " +
+                                  figure(core.outerDiameter) + " × " + figure(core.innerDiameter) +
+                                  " × " + figure(core.height) + " mm";
+        out += std::string("<option") + (initial ? " selected" : "") + " data-about=\"" +
+               escaped(about) + "\">" + escaped(core.name) + "</option>";
     }
-    if (!chosen) {
-        std::cerr << "page generator: " << f.name << " names no core of the catalogue\n";
-        std::exit(1);
-    }
+    if (!chosen)
+        fail(std::string(f.name) + " names no core of the catalogue");
     return out + "</select>";
 }
 
@@ -250,12 +280,59 @@ std::string builderField(const builder::Field& f, bool result)
 {
     const std::string id = escaped(f.name);
     std::string out = "<div class=\"row\">";
-    out += f.entry == builder::Entry::ToroidCore ? toroidList(f) : textField(f, result);
+    if (result)
+        out += resultField(f);
+    else
+        out += f.entry == builder::Entry::ToroidCore ? toroidList(f) : textField(f);
     // Caption and unit flow as one text, wrapping together on a phone.
     out += "<span class=\"caption\"><label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
     if (!f.unit.empty())
         out += " <label for=\"" + id + "\" class=\"unit\">" + escaped(f.unit) + "</label>";
-    return out + "</span></div>\n";
+    out += "</span></div>\n";
+    // The chosen core's figures, which the page's script writes beside it.
+    if (f.entry == builder::Entry::ToroidCore)
+        out += builderField(builder::EdKernDaten, true);
+    return out;
+}
+
+std::string ids(std::span<const builder::Field* const> fields)
+{
+    std::string out;
+    for (const builder::Field* f : fields) {
+        if (!out.empty())
+            out += ' ';
+        out += f ? escaped(f->name) : "-";
+    }
+    while (out.ends_with(" -"))
+        out.resize(out.size() - 2);
+    return out;
+}
+
+// What a calculation does besides writing its figures, as data on its
+// button for the page's script.
+std::string extraAttributes(const builder::Calculation& calc)
+{
+    std::string out;
+    if (const builder::Then* then = calc.then)
+        out += " data-then=\"" + escaped(then->name) + "\" data-then-inputs=\"" +
+               ids(then->inputs) + "\" data-then-results=\"" + ids(then->results) + "\"";
+    if (calc.shows) {
+        // "D {0} mm, d {1} mm, …": the inputs that name the coil, by index.
+        std::string pattern;
+        for (std::size_t i = 0; i < calc.inputs.size(); ++i) {
+            const builder::Field* f = calc.inputs[i];
+            if (!f || f->symbol.empty())
+                continue;
+            if (!pattern.empty())
+                pattern += ", ";
+            pattern += std::string(f->symbol) + " {" + std::to_string(i) + "}";
+            if (!f->unit.empty())
+                pattern += " " + std::string(f->unit);
+        }
+        out += " data-shows=\"" + escaped(calc.shows->name) + "\" data-shows-pattern=\"" +
+               escaped(pattern) + "\"";
+    }
+    return out;
 }
 
 // The fields already on the page stay where they are: a later calculation
@@ -285,12 +362,27 @@ std::string builderSectionHtml(const builder::Section& section,
             }
         const std::string button = escaped(calc.button);
         out += "<div class=\"row\"><button type=\"button\" id=\"" + button + "\"" +
-               calculationAttributes(calc.name, inputs, results) + " data-display=\"rounded\">" +
-               escaped(calc.caption) + "</button></div>\n";
+               calculationAttributes(calc.name, inputs, results) + extraAttributes(calc) +
+               " data-display=\"rounded\">" + escaped(calc.caption) + "</button></div>\n";
         for (const builder::Field* f : calc.results)
             if (f)
                 out += builderField(*f, true);
-        // Nothing to copy before the first result.
+        if (calc.then)
+            for (const builder::Field* f : calc.then->results)
+                if (f)
+                    out += builderField(*f, true);
+        if (calc.shows)
+            out += builderField(*calc.shows, true);
+        if (const builder::Exceeds* e = calc.exceeds)
+            out += "<p class=\"note exceeds\" id=\"" + button + "Exceeds\" data-count=\"" +
+                   escaped(e->count->name) + "\" data-most=\"" + escaped(e->most->name) +
+                   "\" hidden>" + escaped(e->note) + "</p>\n";
+        // Nothing to take over or to copy before the first result.
+        if (const builder::TakeOver* t = calc.takeOver)
+            out += "<div class=\"row\"><button type=\"button\" id=\"" + button +
+                   "Take\" class=\"take\" data-takes=\"" + escaped(t->from->name) +
+                   "\" data-into=\"" + escaped(t->into->name) + "\" data-of=\"" + button +
+                   "\" disabled>" + escaped(strings::WebTakeOver) + "</button></div>\n";
         out += "<div class=\"row\"><button type=\"button\" id=\"" + button +
                "Copy\" class=\"copy\" data-copies=\"" + button + "\" disabled>" +
                escaped(strings::WebCopy) + "</button></div>\n";
@@ -322,6 +414,17 @@ std::string updateNotice()
            escaped(line.substr(0, line.size() - button.size())) +
            "<button type=\"button\" id=\"UpdateReload\">" + escaped(button) +
            "</button></p></div>\n";
+}
+
+// The line that a link the page cannot follow says so in; the page's
+// script writes one of these texts into it, or a calculation's message.
+std::string linkProblem()
+{
+    return "<p id=\"LinkProblem\" class=\"link-problem\" role=\"status\" data-unknown=\"" +
+           escaped(strings::WebLinkUnknown) + "\" data-field-count=\"" +
+           escaped(strings::WebLinkFieldCount) + "\" data-unreadable=\"" +
+           escaped(strings::WebLinkUnreadable) + "\" data-error=\"" +
+           escaped(strings::WebLinkError) + "\" hidden></p>\n";
 }
 
 // The stop icon of the message boxes: a white cross on a red disc.
@@ -422,7 +525,7 @@ std::string page(const std::vector<std::string>& moduleFiles)
     out += pageScript;
     out += "</head>\n<body>\n";
     out += fromDiskNotice();
-    out += "<header>\n" + updateNotice() + builderList() + "</header>\n";
+    out += "<header>\n" + updateNotice() + builderList() + linkProblem() + "</header>\n";
     out += "<main>\n" + body + "</main>\n";
     // Each new result is read out here, with its field's labels.
     out += "<div id=\"Announcement\" class=\"announcement\" role=\"status\" "
