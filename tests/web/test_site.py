@@ -22,7 +22,7 @@ FROM_DISK = ("Vom Datenträger geöffnet rechnet diese Seite nicht: Ihr Rechenwe
 OUTCOME = """
 const box = document.getElementById("MessageBox");
 return {
-    results: Array.from(document.querySelectorAll("input[readonly]"), (e) => [e.id, e.value]),
+    results: Array.from(document.querySelectorAll("input[readonly], output"), (e) => [e.id, e.value]),
     box: box.open ? [document.getElementById("MessageBoxCaption").textContent,
                      document.getElementById("MessageBoxText").textContent] : null,
 };
