@@ -141,12 +141,11 @@ void BM_RoundWireLine(benchmark::State& state)
 {
     const calc::Calculation& c =
         *calc::findCalculation(state.range(0) == 0 ? "drahtspule" : "guete");
-    const calc::DomainErrorHandler ignore = [](std::string_view) {};
     std::size_t i = 0;
     for (auto _ : state) {
-        calc::ResultLine line;
-        c.run(roundWireInputs[i++ % roundWireInputs.size()].data(), comma, line, ignore);
-        benchmark::DoNotOptimize(line.view().data());
+        const calc::Outcome out =
+            calc::evaluate(c, roundWireInputs[i++ % roundWireInputs.size()].data(), comma);
+        benchmark::DoNotOptimize(out.line.view().data());
         benchmark::ClobberMemory();
     }
 }

@@ -5,9 +5,6 @@
 #include "calc/Refuse.h"
 #include "calc/Resonance.h"
 #include "errors/Exception.h"
-#include "numtext/IntegerEntry.h"
-#include "numtext/NarrowedRealEntry.h"
-#include "numtext/RealDisplay.h"
 #include "resources/GermanStrings.h"
 
 #include <cmath>
@@ -16,7 +13,6 @@ namespace calc {
 namespace {
 
 using arith::Extended;
-using numtext::narrowedRealEntry;
 
 constexpr std::int64_t beyondRange = std::int64_t{1} << 31;
 
@@ -38,16 +34,6 @@ double resonancePartner(double given, double frequency)
     const Extended omega = Extended(twoPi) * Extended(frequency);
     const Extended denominator = omega * omega * Extended(given);
     return arith::narrow(arith::div(Extended(1e12), denominator));
-}
-
-// The texts of the given value and the frequency, each converted and
-// narrowed before the next, to the text of the partner.
-numtext::DisplayText partnerCalculation(std::string_view given, std::string_view frequency,
-                                        numtext::DecimalSeparator separator)
-{
-    const double g = narrowedRealEntry(given, separator);
-    const double f = narrowedRealEntry(frequency, separator);
-    return numtext::realDisplay(resonancePartner(g, f), separator);
 }
 
 } // namespace
@@ -103,28 +89,6 @@ double capacitanceFor(double inductance, double frequency)
 double inductanceFor(double capacitance, double frequency)
 {
     return resonancePartner(capacitance, frequency);
-}
-
-TurnsText turnsCalculation(std::string_view diameter, std::string_view length,
-                           std::string_view inductance, numtext::DecimalSeparator separator)
-{
-    const std::int32_t d = numtext::integerEntry(diameter);
-    const std::int32_t l = numtext::integerEntry(length);
-    const double wanted = narrowedRealEntry(inductance, separator);
-    const Turns turns = nearestTurns(d, l, wanted);
-    return {turns.count, numtext::realDisplay(turns.inductance, separator)};
-}
-
-numtext::DisplayText capacitanceCalculation(std::string_view inductance, std::string_view frequency,
-                                            numtext::DecimalSeparator separator)
-{
-    return partnerCalculation(inductance, frequency, separator);
-}
-
-numtext::DisplayText inductanceCalculation(std::string_view capacitance, std::string_view frequency,
-                                           numtext::DecimalSeparator separator)
-{
-    return partnerCalculation(capacitance, frequency, separator);
 }
 
 } // namespace calc

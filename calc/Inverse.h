@@ -2,11 +2,7 @@
 // inductance, and the capacitance or inductance for a frequency.
 #pragma once
 
-#include "numtext/DecimalSeparator.h"
-#include "numtext/DisplayText.h"
-
 #include <cstdint>
-#include <string_view>
 
 namespace calc {
 
@@ -28,19 +24,5 @@ Turns nearestTurns(std::int32_t d, std::int32_t l, double wanted);
 // input and EOverflow for a result beyond the double range.
 double capacitanceFor(double inductance, double frequency);
 double inductanceFor(double capacitance, double frequency);
-
-// The field texts, read in the order given; the first conversion that fails
-// ends the calculation.
-struct TurnsText
-{
-    std::int32_t count;
-    numtext::DisplayText inductance;
-};
-TurnsText turnsCalculation(std::string_view diameter, std::string_view length,
-                           std::string_view inductance, numtext::DecimalSeparator separator);
-numtext::DisplayText capacitanceCalculation(std::string_view inductance, std::string_view frequency,
-                                            numtext::DecimalSeparator separator);
-numtext::DisplayText inductanceCalculation(std::string_view capacitance, std::string_view frequency,
-                                           numtext::DecimalSeparator separator);
 
 } // namespace calc

@@ -5,9 +5,6 @@
 #include "calc/Refuse.h"
 #include "calc/Wire.h"
 #include "errors/Exception.h"
-#include "numtext/IntegerEntry.h"
-#include "numtext/NarrowedRealEntry.h"
-#include "numtext/RealDisplay.h"
 #include "resources/GermanStrings.h"
 
 #include <algorithm>
@@ -418,50 +415,6 @@ MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted)
     if (nearerDifference(high, wanted, wanted, low))
         return {static_cast<std::int32_t>(hi), coilOf(w, hi, high)};
     return {static_cast<std::int32_t>(lo), coilOf(w, lo, low)};
-}
-
-namespace {
-
-MultilayerWinding windingFields(const std::string_view* texts, numtext::DecimalSeparator separator)
-{
-    const double former = numtext::narrowedRealEntry(texts[0], separator);
-    const double width = numtext::narrowedRealEntry(texts[1], separator);
-    const double wire = numtext::narrowedRealEntry(texts[2], separator);
-    const double pitch = numtext::narrowedRealEntry(texts[3], separator);
-    return {former, width, wire, pitch, 0};
-}
-
-MultilayerWinding checked(const MultilayerWinding& w)
-{
-    return multilayerWinding(w.former, w.width, w.wire, w.pitch);
-}
-
-} // namespace
-
-void multilayerRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                   ResultLine& line, const DomainErrorHandler&)
-{
-    const MultilayerWinding typed = windingFields(texts, separator);
-    const std::int32_t turns = numtext::integerEntry(texts[4]);
-    const MultilayerCoil c = multilayerCoil(checked(typed), turns);
-    line.add(numtext::realDisplay(c.inductance, separator).view());
-    line.addCount(c.layers);
-    line.add(numtext::realDisplay(c.outerDiameter, separator).view());
-    line.add(numtext::realDisplay(c.wireLength, separator).view());
-    line.add(numtext::realDisplay(c.resistance, separator).view());
-}
-
-void multilayerDesignRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                         ResultLine& line, const DomainErrorHandler&)
-{
-    const MultilayerWinding typed = windingFields(texts, separator);
-    const double wanted = numtext::narrowedRealEntry(texts[4], separator);
-    const MultilayerDesign d = multilayerDesign(checked(typed), wanted);
-    line.addCount(d.turns);
-    line.add(numtext::realDisplay(d.coil.inductance, separator).view());
-    line.addCount(d.coil.layers);
-    line.add(numtext::realDisplay(d.coil.outerDiameter, separator).view());
-    line.add(numtext::realDisplay(d.coil.wireLength, separator).view());
 }
 
 } // namespace calc

@@ -4,11 +4,7 @@
 // distance. In doubles, the same bits on every platform.
 #pragma once
 
-#include "calc/Catalogue.h"
-#include "numtext/DecimalSeparator.h"
-
 #include <cstdint>
-#include <string_view>
 
 namespace calc {
 
@@ -70,15 +66,5 @@ struct MultilayerDesign
     MultilayerCoil coil;
 };
 MultilayerDesign multilayerDesign(const MultilayerWinding& w, double wanted);
-
-// The catalogue's calculations "mehrlagig" (DI, b, d, p, N: inductance,
-// layers, outer diameter, wire length, resistance) and "mehrlagig-entwurf"
-// (DI, b, d, p, L: turns, inductance, layers, outer diameter, wire length).
-// The field texts go through the real entry (the turns through the integer
-// entry) in their order, before any check of their values.
-void multilayerRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                   ResultLine& line, const DomainErrorHandler& onDomainError);
-void multilayerDesignRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                         ResultLine& line, const DomainErrorHandler& onDomainError);
 
 } // namespace calc

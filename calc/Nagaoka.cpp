@@ -4,9 +4,6 @@
 #include "calc/NearestCount.h"
 #include "calc/Refuse.h"
 #include "errors/Exception.h"
-#include "numtext/IntegerEntry.h"
-#include "numtext/NarrowedRealEntry.h"
-#include "numtext/RealDisplay.h"
 #include "resources/GermanStrings.h"
 
 // The arguments are in range before every call, so none of Boost's errors
@@ -226,27 +223,6 @@ Turns nearestNagaokaTurns(double d, double l, double wanted)
     // 927, so L(1) <= 0.92 d.
     const Shape shape = shapeOf(d, l);
     return nearestCount([&shape](std::int64_t n) { return shape.inductance(n); }, wanted);
-}
-
-NagaokaText nagaokaCalculation(std::string_view diameter, std::string_view length,
-                               std::string_view turns, numtext::DecimalSeparator separator)
-{
-    const double d = numtext::narrowedRealEntry(diameter, separator);
-    const double l = numtext::narrowedRealEntry(length, separator);
-    const std::int32_t n = numtext::integerEntry(turns);
-    const NagaokaCoil coil = nagaokaCoil(d, l, n);
-    return {numtext::realDisplay(coil.inductance, separator),
-            numtext::realDisplay(coil.coefficient, separator)};
-}
-
-TurnsText nagaokaTurnsCalculation(std::string_view diameter, std::string_view length,
-                                  std::string_view inductance, numtext::DecimalSeparator separator)
-{
-    const double d = numtext::narrowedRealEntry(diameter, separator);
-    const double l = numtext::narrowedRealEntry(length, separator);
-    const double wanted = numtext::narrowedRealEntry(inductance, separator);
-    const Turns turns = nearestNagaokaTurns(d, l, wanted);
-    return {turns.count, numtext::realDisplay(turns.inductance, separator)};
 }
 
 } // namespace calc

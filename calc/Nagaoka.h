@@ -4,11 +4,8 @@
 #pragma once
 
 #include "calc/Inverse.h"
-#include "numtext/DecimalSeparator.h"
-#include "numtext/DisplayText.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace calc {
 
@@ -45,18 +42,5 @@ ScaledInductance currentSheet(double d, double l, std::int64_t n);
 // to the wanted one, a tie to the fewer turns. Throws EArgumentError for
 // d <= 0, l <= 0, wanted <= 0, or a nearest count beyond the 32-bit range.
 Turns nearestNagaokaTurns(double d, double l, double wanted);
-
-// The field texts: diameter and length through the real entry, the turns
-// through the integer entry, in this order; the first conversion that fails
-// ends the calculation, and the checks of the values follow the conversions.
-struct NagaokaText
-{
-    numtext::DisplayText inductance;
-    numtext::DisplayText coefficient;
-};
-NagaokaText nagaokaCalculation(std::string_view diameter, std::string_view length,
-                               std::string_view turns, numtext::DecimalSeparator separator);
-TurnsText nagaokaTurnsCalculation(std::string_view diameter, std::string_view length,
-                                  std::string_view inductance, numtext::DecimalSeparator separator);
 
 } // namespace calc

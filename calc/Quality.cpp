@@ -2,9 +2,6 @@
 
 #include "arith/Bessel.h"
 #include "calc/Refuse.h"
-#include "numtext/IntegerEntry.h"
-#include "numtext/NarrowedRealEntry.h"
-#include "numtext/RealDisplay.h"
 #include "resources/GermanStrings.h"
 
 #include <algorithm>
@@ -115,21 +112,6 @@ RoundWireQuality roundWireQuality(const Winding& winding, std::int32_t turns, do
     const double quality =
         finite(std::ldexp(radiansPerKilohertzMicrohenry * fm * (lm / rm) * s, ef + el - er));
     return {skinDepth, resistance, apparent, quality};
-}
-
-RoundWireQualityText roundWireQualityCalculation(std::string_view diameter, std::string_view wire,
-                                                 std::string_view pitch, std::string_view turns,
-                                                 std::string_view frequency,
-                                                 numtext::DecimalSeparator separator)
-{
-    const double d = numtext::narrowedRealEntry(diameter, separator);
-    const double w = numtext::narrowedRealEntry(wire, separator);
-    const double p = numtext::narrowedRealEntry(pitch, separator);
-    const std::int32_t n = numtext::integerEntry(turns);
-    const double f = numtext::narrowedRealEntry(frequency, separator);
-    const RoundWireQuality q = roundWireQuality({d, w, p}, n, f);
-    const auto shown = [separator](double x) { return numtext::realDisplay(x, separator); };
-    return {shown(q.skinDepth), shown(q.resistance), shown(q.inductance), shown(q.quality)};
 }
 
 } // namespace calc

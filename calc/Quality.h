@@ -5,11 +5,7 @@
 #pragma once
 
 #include "calc/RoundWire.h"
-#include "numtext/DecimalSeparator.h"
-#include "numtext/DisplayText.h"
-
 #include <cstdint>
-#include <string_view>
 
 namespace calc {
 
@@ -37,21 +33,5 @@ struct RoundWireQuality
 // EArgumentError for f <= 0 and for f >= f0, then EOverflow for a figure
 // beyond the double range.
 RoundWireQuality roundWireQuality(const Winding& winding, std::int32_t turns, double frequency);
-
-// The field texts: diameter, wire and pitch through the real entry, the
-// turns through the integer entry, the frequency through the real entry, in
-// this order; the first conversion that fails ends the calculation, and the
-// checks of the values follow the conversions.
-struct RoundWireQualityText
-{
-    numtext::DisplayText skinDepth;
-    numtext::DisplayText resistance;
-    numtext::DisplayText inductance;
-    numtext::DisplayText quality;
-};
-RoundWireQualityText roundWireQualityCalculation(std::string_view diameter, std::string_view wire,
-                                                 std::string_view pitch, std::string_view turns,
-                                                 std::string_view frequency,
-                                                 numtext::DecimalSeparator separator);
 
 } // namespace calc

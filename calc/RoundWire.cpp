@@ -10,9 +10,6 @@
 #include "calc/Refuse.h"
 #include "calc/Wire.h"
 #include "errors/Exception.h"
-#include "numtext/IntegerEntry.h"
-#include "numtext/NarrowedRealEntry.h"
-#include "numtext/RealDisplay.h"
 #include "resources/GermanStrings.h"
 
 #include <algorithm>
@@ -269,43 +266,6 @@ RoundWireTurns nearestRoundWireTurns(const Winding& winding, double wanted)
     const double inductance = finite(t.inductance);
     const double wireLength = finite(helixLength(w.diameter, w.pitch, t.count));
     return {t.count, length, inductance, wireLength};
-}
-
-namespace {
-
-// The first three fields of both calculations, in this order.
-Winding windingFields(std::string_view diameter, std::string_view wire, std::string_view pitch,
-                      numtext::DecimalSeparator separator)
-{
-    const double d = numtext::narrowedRealEntry(diameter, separator);
-    const double w = numtext::narrowedRealEntry(wire, separator);
-    return {d, w, numtext::narrowedRealEntry(pitch, separator)};
-}
-
-} // namespace
-
-RoundWireText roundWireCalculation(std::string_view diameter, std::string_view wire,
-                                   std::string_view pitch, std::string_view turns,
-                                   numtext::DecimalSeparator separator)
-{
-    const Winding w = windingFields(diameter, wire, pitch, separator);
-    const std::int32_t n = numtext::integerEntry(turns);
-    const RoundWireCoil c = roundWireCoil(w, n);
-    const auto shown = [separator](double x) { return numtext::realDisplay(x, separator); };
-    return {shown(c.inductance), shown(c.length),      shown(c.wireLength),
-            shown(c.resistance), shown(c.capacitance), shown(c.resonance)};
-}
-
-RoundWireDesignText roundWireDesignCalculation(std::string_view diameter, std::string_view wire,
-                                               std::string_view pitch, std::string_view inductance,
-                                               numtext::DecimalSeparator separator)
-{
-    const Winding w = windingFields(diameter, wire, pitch, separator);
-    const double wanted = numtext::narrowedRealEntry(inductance, separator);
-    const RoundWireTurns r = nearestRoundWireTurns(w, wanted);
-    return {r.turns, numtext::realDisplay(r.length, separator),
-            numtext::realDisplay(r.inductance, separator),
-            numtext::realDisplay(r.wireLength, separator)};
 }
 
 } // namespace calc

@@ -4,11 +4,7 @@
 // and self-resonance. In doubles, the same bits on every platform.
 #pragma once
 
-#include "numtext/DecimalSeparator.h"
-#include "numtext/DisplayText.h"
-
 #include <cstdint>
-#include <string_view>
 
 namespace calc {
 
@@ -76,33 +72,5 @@ struct RoundWireTurns
 // a nearest count beyond the 32-bit range; EOverflow for a figure beyond the
 // double range.
 RoundWireTurns nearestRoundWireTurns(const Winding& winding, double wanted);
-
-// The field texts: diameter, wire and pitch through the real entry, then the
-// turns through the integer entry or the wanted inductance through the real
-// entry, in this order; the first conversion that fails ends the
-// calculation, and the checks of the values follow the conversions.
-struct RoundWireText
-{
-    numtext::DisplayText inductance;
-    numtext::DisplayText length;
-    numtext::DisplayText wireLength;
-    numtext::DisplayText resistance;
-    numtext::DisplayText capacitance;
-    numtext::DisplayText resonance;
-};
-RoundWireText roundWireCalculation(std::string_view diameter, std::string_view wire,
-                                   std::string_view pitch, std::string_view turns,
-                                   numtext::DecimalSeparator separator);
-
-struct RoundWireDesignText
-{
-    std::int32_t turns;
-    numtext::DisplayText length;
-    numtext::DisplayText inductance;
-    numtext::DisplayText wireLength;
-};
-RoundWireDesignText roundWireDesignCalculation(std::string_view diameter, std::string_view wire,
-                                               std::string_view pitch, std::string_view inductance,
-                                               numtext::DecimalSeparator separator);
 
 } // namespace calc

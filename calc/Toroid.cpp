@@ -5,15 +5,11 @@
 #include "calc/NearestCount.h"
 #include "calc/Refuse.h"
 #include "errors/Exception.h"
-#include "numtext/IntegerEntry.h"
-#include "numtext/NarrowedRealEntry.h"
-#include "numtext/RealDisplay.h"
 #include "resources/GermanStrings.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
-#include <string>
 
 namespace calc {
 namespace {
@@ -82,14 +78,6 @@ double productOf(std::initializer_list<double> factors)
     return std::ldexp(value, exponent);
 }
 
-const ToroidCore& coreNamed(std::string_view name)
-{
-    const ToroidCore* core = findToroidCore(name);
-    if (!core)
-        throw EArgumentError(formatMessage(strings::UnknownToroid.text, {name}));
-    return *core;
-}
-
 } // namespace
 
 const ToroidCore* findToroidCore(std::string_view name)
@@ -134,52 +122,6 @@ MeasuredToroid measuredToroid(double outer, double inner, double height, double 
     const auto n = static_cast<double>(turns);
     return {finite(productOf({microhenryPerHeight, permeability, height, n * n, logarithm})),
             finite(productOf({nanohenryPerHeight, permeability, height, logarithm}))};
-}
-
-void toroidRun(const std::string_view* texts, numtext::DecimalSeparator separator, ResultLine& line,
-               const DomainErrorHandler&)
-{
-    const ToroidCore& core = coreNamed(texts[0]);
-    const double wire = numtext::narrowedRealEntry(texts[1], separator);
-    const std::int32_t turns = numtext::integerEntry(texts[2]);
-    const ToroidWinding w = toroidWinding(core, wire, turns);
-    line.add(numtext::realDisplay(w.inductance, separator).view());
-    line.add(numtext::realDisplay(w.wireLength, separator).view());
-    line.addCount(w.mostTurns);
-}
-
-void toroidDesignRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                     ResultLine& line, const DomainErrorHandler&)
-{
-    const ToroidCore& core = coreNamed(texts[0]);
-    const double wire = numtext::narrowedRealEntry(texts[1], separator);
-    const double wanted = numtext::narrowedRealEntry(texts[2], separator);
-    const ToroidDesign d = toroidDesign(core, wire, wanted);
-    line.addCount(d.turns);
-    line.add(numtext::realDisplay(d.winding.inductance, separator).view());
-    line.add(numtext::realDisplay(d.winding.wireLength, separator).view());
-    line.addCount(d.winding.mostTurns);
-}
-
-void measuredToroidRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                       ResultLine& line, const DomainErrorHandler&)
-{
-    const double outer = numtext::narrowedRealEntry(texts[0], separator);
-    const double inner = numtext::narrowedRealEntry(texts[1], separator);
-    const double height = numtext::narrowedRealEntry(texts[2], separator);
-    const double permeability = numtext::narrowedRealEntry(texts[3], separator);
-    const std::int32_t turns = numtext::integerEntry(texts[4]);
-    const MeasuredToroid t = measuredToroid(outer, inner, height, permeability, turns);
-    line.add(numtext::realDisplay(t.inductance, separator).view());
-    line.add(numtext::realDisplay(t.inductanceFactor, separator).view());
-}
-
-void toroidCoreLine(const ToroidCore& core, numtext::DecimalSeparator separator, ResultLine& line)
-{
-    line.add(core.name);
-    for (double figure :
-         {core.outerDiameter, core.innerDiameter, core.height, core.inductanceFactor})
-        line.add(numtext::realDisplay(figure, separator).view());
 }
 
 } // namespace calc

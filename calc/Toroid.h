@@ -3,9 +3,7 @@
 // dimensions and permeability. In doubles, the same bits on every platform.
 #pragma once
 
-#include "calc/Catalogue.h"
 #include "calc/ToroidCores.h"
-#include "numtext/DecimalSeparator.h"
 
 #include <cstdint>
 #include <string_view>
@@ -51,22 +49,5 @@ struct MeasuredToroid
 };
 MeasuredToroid measuredToroid(double outer, double inner, double height, double permeability,
                               std::int32_t turns);
-
-// The catalogue's calculations "ringkern" (core, d, N: inductance, wire
-// length, turns in one layer), "ringkern-entwurf" (core, d, L: turns,
-// inductance, wire length, turns in one layer) and "ringkern-mass" (OD, ID,
-// h, mu_r, N: inductance, A_L). The core's name is looked up first, then the
-// other fields go through the entries in their order, before any check of
-// their values.
-void toroidRun(const std::string_view* texts, numtext::DecimalSeparator separator, ResultLine& line,
-               const DomainErrorHandler& onDomainError);
-void toroidDesignRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                     ResultLine& line, const DomainErrorHandler& onDomainError);
-void measuredToroidRun(const std::string_view* texts, numtext::DecimalSeparator separator,
-                       ResultLine& line, const DomainErrorHandler& onDomainError);
-
-// A catalogue core's line of the listing: name, OD, ID, h (millimetres) and
-// A_L (nH/N^2).
-void toroidCoreLine(const ToroidCore& core, numtext::DecimalSeparator separator, ResultLine& line);
 
 } // namespace calc

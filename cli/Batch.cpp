@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -36,9 +37,8 @@ struct LineShape
 class LineRunner
 {
 public:
-    LineRunner(numtext::DecimalSeparator separator, Output& out, Output& err)
-        : m_separator(separator), m_out(out), m_err(err),
-          m_onDomainError([this](std::string_view) { m_lineDomainError = true; }),
+    LineRunner(numtext::DecimalSeparator separator, Output& out, Output& err, bool names)
+        : m_separator(separator), m_out(out), m_err(err), m_names(names),
           m_coil(calc::findCalculation("spule")), m_resonance(calc::findCalculation("schwingkreis"))
     {}
 
@@ -60,6 +60,8 @@ public:
 
         const calc::Calculation* const subcommand =
             shape.nul || shape.nonAscii ? nullptr : calc::findCalculation(fields[0]);
+        if (m_names && subcommand) [[unlikely]]
+            name(*subcommand, fields + 1);
         // Coil and resonance lines wait in a group of their kind, so that
         // their calculations overlap.
         if (subcommand && (subcommand == m_coil || subcommand == m_resonance) &&
@@ -121,6 +123,20 @@ private:
             finishParked();
     }
 
+    // The header line of the figures, before the first line of a
+    // calculation and wherever the header changes from the last one.
+    [[gnu::noinline]] void name(const calc::Calculation& subcommand, const std::string_view* fields)
+    {
+        std::string header = calc::figureHeader(subcommand, fields);
+        if (m_named && header == m_header)
+            return;
+        finishParked();
+        m_out.append(header);
+        m_out.put('\n');
+        m_header = std::move(header);
+        m_named = true;
+    }
+
     // Every other line, after the parked ones, so that the order of the lines
     // is kept: its result text or its error. Out of line, so that the parked
     // lines' way keeps a small frame.
@@ -153,14 +169,13 @@ private:
                  formatMessage(strings::BatchFieldCount.text, {subcommand->name, wanted, given}));
             return;
         }
-        calc::ResultLine result;
-        try {
-            subcommand->run(fields + 1, m_separator, result, m_onDomainError);
-        } catch (const Exception& e) {
-            fail(m_number, e.message());
+        const calc::Outcome outcome = calc::evaluate(*subcommand, fields + 1, m_separator);
+        m_lineDomainError = outcome.domainError;
+        if (outcome.failed) {
+            fail(m_number, outcome.error);
             return;
         }
-        m_out.append(result.view());
+        m_out.append(outcome.line.view());
     }
 
     void finish(std::uint64_t number, const numtext::DisplayText& shown, const std::string& error,
@@ -201,8 +216,10 @@ private:
     numtext::DecimalSeparator m_separator;
     Output& m_out;
     Output& m_err;
+    const bool m_names;
+    bool m_named = false;
+    std::string m_header;
     std::uint64_t m_number = 0;
-    calc::DomainErrorHandler m_onDomainError;
     bool m_lineDomainError = false;
     bool m_failed = false;
     bool m_domainError = false;
@@ -236,9 +253,9 @@ constexpr std::size_t wordSlack = 8;
 } // namespace
 
 int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator separator,
-             std::size_t blockSize)
+             std::size_t blockSize, bool names)
 {
-    LineRunner runner(separator, out, err);
+    LineRunner runner(separator, out, err, names);
     // Lines are handled where they lie in the block; only an unfinished line
     // is moved to the front before the next read fills the rest. A line
     // longer than half the buffer grows it by doubling, and the scan goes on

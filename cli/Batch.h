@@ -22,8 +22,10 @@ inline constexpr std::size_t batchBlockSize = std::size_t{1} << 17;
 // the message of each failed line or domain error to `err`. Returns
 // exitError if any line failed, else exitDomainError if any line met the
 // domain error, else exitOk. The memory used does not grow with the number
-// of lines, only with the length of the longest one.
+// of lines, only with the length of the longest one. With names, a line of
+// a calculation whose figures' header (calc::figureHeader) differs from the
+// last one written, or the first such line, gets its header line before it.
 int runBatch(std::FILE* in, Output& out, Output& err, numtext::DecimalSeparator separator,
-             std::size_t blockSize = batchBlockSize);
+             std::size_t blockSize = batchBlockSize, bool names = false);
 
 } // namespace cli

@@ -5,6 +5,7 @@
 EZeroDivide::EZeroDivide() : EMathError(std::string(strings::ZeroDivide.text)) {}
 EInvalidOp::EInvalidOp() : EMathError(std::string(strings::InvalidOp.text)) {}
 EOverflow::EOverflow() : EMathError(std::string(strings::Overflow.text)) {}
+EUnderflow::EUnderflow() : EMathError(std::string(strings::Underflow.text)) {}
 
 std::string formatMessage(std::string_view pattern, std::initializer_list<std::string_view> args)
 {

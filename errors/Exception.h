@@ -61,6 +61,14 @@ public:
     EOverflow();
 };
 
+// A nonzero result below the smallest normal double, whose digits the
+// double no longer carries.
+class EUnderflow : public EMathError
+{
+public:
+    EUnderflow();
+};
+
 // Fills each "%s" of a pattern with the next argument. The arguments are
 // copied verbatim: a "%s" typed by the user stays as it is.
 std::string formatMessage(std::string_view pattern, std::initializer_list<std::string_view> args);

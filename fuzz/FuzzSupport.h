@@ -5,6 +5,7 @@
 #include "calc/Catalogue.h"
 #include "errors/Exception.h"
 #include "numtext/DecimalSeparator.h"
+#include "resources/GermanStrings.h"
 #include "tests/DisplayGrammar.h"
 
 #include <cstddef>
@@ -81,21 +82,20 @@ int textsOrRaw(const std::uint8_t* data, std::size_t size, std::size_t fieldCoun
     return 0;
 }
 
-// A catalogue calculation over the field texts: true with its result line
-// written, false where it ended with one of the errors a calculation names
-// (any other escapes to libFuzzer).
-inline bool calculated(decltype(calc::Calculation::run) run, const std::vector<std::string_view>& f,
+// The catalogue calculation of that name over the field texts, through the
+// one text layer: true with its result line written, false where it ended
+// with an error, which is never one of the faults that no calculation but
+// the window's two may meet (a division by zero, an invalid operation).
+inline bool calculated(std::string_view name, const std::vector<std::string_view>& f,
                        numtext::DecimalSeparator separator, calc::ResultLine& line)
 {
-    try {
-        run(f.data(), separator, line, [](std::string_view) {});
-    } catch (const EConvertError&) {
-        return false;
-    } catch (const EArgumentError&) {
-        return false;
-    } catch (const EOverflow&) {
+    const calc::Outcome out = calc::evaluate(*calc::findCalculation(name), f.data(), separator);
+    if (out.failed) {
+        FUZZ_CHECK(!out.error.empty());
+        FUZZ_CHECK(out.error != strings::ZeroDivide.text && out.error != strings::InvalidOp.text);
         return false;
     }
+    line = out.line;
     return true;
 }
 

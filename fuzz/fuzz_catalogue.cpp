@@ -2,7 +2,8 @@
 // first byte picks the separator and the calculation, the rest are its field
 // texts split at newlines. A calculation either ends with one of the
 // program's error kinds, carrying a message, or writes a result line whose
-// every TAB-separated text is a display text or a whole count.
+// every TAB-separated text is a display text or a whole count, as many as
+// its figures declare.
 #include "calc/Catalogue.h"
 #include "errors/Exception.h"
 #include "fuzz/FuzzSupport.h"
@@ -36,15 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0] / calculations.size());
     const std::vector<std::string_view> texts =
         fuzz::fieldsOf({reinterpret_cast<const char*>(data + 1), size - 1}, c.fields.size());
-    calc::ResultLine line;
-    try {
-        c.run(texts.data(), sep, line,
-              [](std::string_view message) { FUZZ_CHECK(!message.empty()); });
-    } catch (const Exception& e) {
-        FUZZ_CHECK(!e.message().empty());
+    const calc::Outcome out = calc::evaluate(c, texts.data(), sep);
+    if (out.failed) {
+        FUZZ_CHECK(!out.error.empty());
         return 0;
     }
-    std::string_view rest = line.view();
+    std::string_view rest = out.line.view();
     while (true) {
         const std::size_t tab = rest.find('\t');
         const std::string_view text = rest.substr(0, tab);

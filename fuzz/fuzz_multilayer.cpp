@@ -21,9 +21,9 @@ void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparato
 {
     calc::ResultLine line;
     if (design) {
-        if (fuzz::calculated(calc::multilayerDesignRun, f, sep, line))
+        if (fuzz::calculated("mehrlagig-entwurf", f, sep, line))
             fuzz::checkResultLine(line.view(), sep, {true, false, true, false, false});
-    } else if (fuzz::calculated(calc::multilayerRun, f, sep, line)) {
+    } else if (fuzz::calculated("mehrlagig", f, sep, line)) {
         fuzz::checkResultLine(line.view(), sep, {false, true, false, false, false});
     }
 }

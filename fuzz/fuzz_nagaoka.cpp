@@ -17,19 +17,12 @@ namespace {
 
 void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparator sep, bool turns)
 {
-    try {
-        if (turns) {
-            const calc::TurnsText t = calc::nagaokaTurnsCalculation(f[0], f[1], f[2], sep);
-            FUZZ_CHECK(t.count >= 1);
-            FUZZ_CHECK(isDisplayText(t.inductance.view(), sep.text()));
-        } else {
-            const calc::NagaokaText t = calc::nagaokaCalculation(f[0], f[1], f[2], sep);
-            FUZZ_CHECK(isDisplayText(t.inductance.view(), sep.text()));
-            FUZZ_CHECK(isDisplayText(t.coefficient.view(), sep.text()));
-        }
-    } catch (const EConvertError&) {
-    } catch (const EArgumentError&) {
-    } catch (const EOverflow&) {
+    calc::ResultLine line;
+    if (turns) {
+        if (fuzz::calculated("windungen-nagaoka", f, sep, line))
+            fuzz::checkResultLine(line.view(), sep, {true, false});
+    } else if (fuzz::calculated("nagaoka", f, sep, line)) {
+        fuzz::checkResultLine(line.view(), sep, {false, false});
     }
 }
 

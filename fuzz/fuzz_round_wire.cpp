@@ -18,22 +18,12 @@ namespace {
 
 void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparator sep, bool design)
 {
-    try {
-        if (design) {
-            const calc::RoundWireDesignText t =
-                calc::roundWireDesignCalculation(f[0], f[1], f[2], f[3], sep);
-            FUZZ_CHECK(t.turns >= 1);
-            for (const numtext::DisplayText* text : {&t.length, &t.inductance, &t.wireLength})
-                FUZZ_CHECK(isDisplayText(text->view(), sep.text()));
-        } else {
-            const calc::RoundWireText t = calc::roundWireCalculation(f[0], f[1], f[2], f[3], sep);
-            for (const numtext::DisplayText* text : {&t.inductance, &t.length, &t.wireLength,
-                                                     &t.resistance, &t.capacitance, &t.resonance})
-                FUZZ_CHECK(isDisplayText(text->view(), sep.text()));
-        }
-    } catch (const EConvertError&) {
-    } catch (const EArgumentError&) {
-    } catch (const EOverflow&) {
+    calc::ResultLine line;
+    if (design) {
+        if (fuzz::calculated("drahtspule-entwurf", f, sep, line))
+            fuzz::checkResultLine(line.view(), sep, {true, false, false, false});
+    } else if (fuzz::calculated("drahtspule", f, sep, line)) {
+        fuzz::checkResultLine(line.view(), sep, {false, false, false, false, false, false});
     }
 }
 

@@ -20,9 +20,9 @@ void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparato
 {
     calc::ResultLine line;
     if (design) {
-        if (fuzz::calculated(calc::toroidDesignRun, f, sep, line))
+        if (fuzz::calculated("ringkern-entwurf", f, sep, line))
             fuzz::checkResultLine(line.view(), sep, {true, false, false, true});
-    } else if (fuzz::calculated(calc::toroidRun, f, sep, line)) {
+    } else if (fuzz::calculated("ringkern", f, sep, line)) {
         fuzz::checkResultLine(line.view(), sep, {false, false, true});
     }
 }

@@ -8,13 +8,18 @@ build="${SPULEN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_integer_entry fuzz_real_entry fuzz_real_display fuzz_calculations fuzz_batch
-    fuzz_real_display_product fuzz_resonance_fma fuzz_nagaoka fuzz_round_wire fuzz_guete fuzz_extended
-    fuzz_catalogue fuzz_multilayer fuzz_toroid)
 "$root/scripts/setup-debian.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPULEN_FUZZ=ON >/dev/null
 cmake --build "$build" >/dev/null
+# Without names, every target the build has: one per fuzz/fuzz_*.cpp (the
+# x87 one on x86 only).
+if [ ${#targets[@]} -eq 0 ]; then
+    for source in "$root"/fuzz/fuzz_*.cpp; do
+        t="$(basename "$source" .cpp)"
+        [ -x "$build/fuzz/$t" ] && targets+=("$t")
+    done
+fi
 mkdir -p "$root/fuzz/findings"
 status=0
 for t in "${targets[@]}"; do

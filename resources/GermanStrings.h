@@ -27,6 +27,9 @@ inline constexpr GermanString CloseButtonCaption{65519, "S&chließen"};
 inline constexpr GermanString ZeroDivide{65423, "Gleitkommadivision durch Null"};
 inline constexpr GermanString InvalidOp{65422, "Ungültige Gleitkommaoperation"};
 inline constexpr GermanString Overflow{65392, "Gleitkommaüberlauf"};
+// Not one of the window's: only the calculations beyond its two refuse a
+// result too small for its digits.
+inline constexpr GermanString Underflow{0, "Gleitkommaunterlauf"};
 inline constexpr GermanString InvalidInteger{0, "'%s' ist kein gültiger Integerwert"};
 inline constexpr GermanString InvalidFloat{0, "'%s' ist kein gültiger Gleitkommawert"};
 
@@ -87,6 +90,100 @@ inline constexpr GermanString BatchInvalidUtf8{0, "Die Zeile ist kein gültiges 
 inline constexpr GermanString ReadError{0, "Die Standardeingabe ist nicht lesbar"};
 inline constexpr GermanString OutOfMemory{0, "Der Speicher reicht für diese Zeile nicht aus"};
 inline constexpr GermanString WriteError{0, "Die Ausgabe ließ sich nicht vollständig schreiben"};
+
+// The command-line tool's help: what each calculation and command gives,
+// each text's own line ends kept, the help's indentation left to the tool.
+inline constexpr std::string_view CoilHelp =
+    "Induktivität in µH aus mittlerem Durchmesser (mm), Länge (mm)\n"
+    "und Anzahl Windungen, jeweils ganze Zahlen.";
+inline constexpr std::string_view CircuitHelp =
+    "Resonanzfrequenz in kHz aus Induktivität (µH) und\n"
+    "Kapazität (pF).";
+inline constexpr std::string_view TurnsHelp =
+    "die ganze Zahl Windungen, deren Induktivität der gewünschten\n"
+    "Induktivität (µH) am nächsten liegt, ein Tabulator und diese\n"
+    "Induktivität.";
+inline constexpr std::string_view CapacitanceHelp =
+    "die Kapazität in pF, die mit der Induktivität (µH) die\n"
+    "Frequenz (kHz) ergibt.";
+inline constexpr std::string_view InductanceHelp =
+    "die Induktivität in µH, die mit der Kapazität (pF) die\n"
+    "Frequenz (kHz) ergibt.";
+inline constexpr std::string_view NagaokaHelp =
+    "Induktivität in µH einer einlagigen Spule als Stromschicht,\n"
+    "mit dem Nagaoka-Faktor für ihre Länge, aus Durchmesser (mm) und\n"
+    "Länge (mm), auch mit Nachkommastellen, und der Anzahl Windungen;\n"
+    "ein Tabulator, dann der Faktor.";
+inline constexpr std::string_view NagaokaTurnsHelp =
+    "die ganze Zahl Windungen, deren nagaoka-Induktivität\n"
+    "der gewünschten Induktivität (µH) am nächsten liegt, ein Tabulator\n"
+    "und diese Induktivität.";
+inline constexpr std::string_view WireHelp =
+    "eine einlagige Spule aus Runddraht, aus dem mittleren\n"
+    "Durchmesser (mm, von Drahtmitte zu Drahtmitte), dem blanken\n"
+    "Drahtdurchmesser (mm), der Steigung (mm, von Windung zu Windung) und\n"
+    "der Anzahl Windungen. Durch Tabulatoren getrennt folgen Induktivität\n"
+    "(µH), Länge (mm), Drahtlänge (mm), Widerstand (Ω, Kupfer bei 20 °C),\n"
+    "Eigenkapazität (pF) und Eigenresonanz (kHz, eine Schätzung).";
+inline constexpr std::string_view WireDesignHelp =
+    "die ganze Zahl Windungen, deren drahtspule-Induktivität\n"
+    "der gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
+    "getrennt folgen die Windungszahl, die Länge (mm), diese Induktivität\n"
+    "und die Drahtlänge (mm).";
+inline constexpr std::string_view QualityHelp =
+    "die Güte Q einer drahtspule bei einer Frequenz (kHz) unterhalb\n"
+    "ihrer Eigenresonanz, aus denselben vier Werten wie drahtspule und\n"
+    "der Frequenz. Durch Tabulatoren getrennt folgen die Eindringtiefe\n"
+    "(mm), der Widerstand bei dieser Frequenz (Ω, mit Skin- und\n"
+    "Proximity-Effekt), die scheinbare Induktivität (µH) und die Güte.";
+inline constexpr std::string_view ToroidHelp =
+    "eine Spule auf einem Ringkern des Katalogs (siehe ringkerne), aus\n"
+    "seinem Namen wie T50-2 oder FT240-43, in großen oder kleinen\n"
+    "Buchstaben, dem blanken Drahtdurchmesser (mm) und der Anzahl\n"
+    "Windungen. Durch Tabulatoren getrennt folgen Induktivität (µH,\n"
+    "A_L mal Windungen zum Quadrat), Drahtlänge (mm) und die meisten\n"
+    "Windungen, die in einer Lage innen Platz haben.";
+inline constexpr std::string_view ToroidDesignHelp =
+    "die ganze Zahl Windungen, deren ringkern-Induktivität der\n"
+    "gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
+    "getrennt folgen die Windungszahl, diese Induktivität, die\n"
+    "Drahtlänge (mm) und die meisten Windungen in einer Lage.";
+inline constexpr std::string_view MeasuredToroidHelp =
+    "ein Ringkern mit rechteckigem Querschnitt aus Außen- und\n"
+    "Innendurchmesser (mm), Höhe (mm), relativer Permeabilität und der\n"
+    "Anzahl Windungen; ein Tabulator trennt Induktivität (µH) und\n"
+    "A_L (nH/N²).";
+inline constexpr std::string_view MultilayerHelp =
+    "eine mehrlagige Spule, Lage auf Lage gewickelt, aus dem Durchmesser\n"
+    "des Wickelkörpers (mm), der Wickelbreite (mm), dem blanken\n"
+    "Drahtdurchmesser (mm), der Steigung (mm, der isolierte Draht von\n"
+    "Windung zu Windung und von Lage zu Lage) und der Anzahl Windungen.\n"
+    "Durch Tabulatoren getrennt folgen Induktivität (µH), Anzahl Lagen,\n"
+    "Außendurchmesser (mm), Drahtlänge (mm) und Widerstand (Ω, Kupfer\n"
+    "bei 20 °C).";
+inline constexpr std::string_view MultilayerDesignHelp =
+    "die ganze Zahl Windungen, deren mehrlagig-Induktivität der\n"
+    "gewünschten Induktivität (µH) am nächsten liegt; durch Tabulatoren\n"
+    "getrennt folgen die Windungszahl, diese Induktivität, die Anzahl\n"
+    "Lagen, der Außendurchmesser (mm) und die Drahtlänge (mm).";
+inline constexpr std::string_view CoreListHelp =
+    "listet die Ringkerne des Katalogs, je Zeile einen, durch\n"
+    "Tabulatoren getrennt: Name, Außendurchmesser, Innendurchmesser und\n"
+    "Höhe (mm) und A_L (nH/N²).";
+inline constexpr std::string_view BatchHelp =
+    "liest Zeilen von der Standardeingabe, je Zeile einen Unterbefehl\n"
+    "und seine Werte, durch Tabulatoren getrennt, und schreibt je Zeile\n"
+    "das Ergebnis, bei einem Fehler eine leere Zeile.";
+inline constexpr std::string_view NamesHelp =
+    "schreibt vor die Ergebnisse eine Kopfzeile, die ihre Werte mit\n"
+    "ihren Einheiten nennt, durch Tabulatoren getrennt; bei stapel vor\n"
+    "die erste Zeile und wieder, wo der Unterbefehl wechselt.";
+inline constexpr std::string_view UsageHeading = "Aufruf:";
+// After a calculation's own usage line, when its values do not fit it.
+inline constexpr std::string_view UsageMoreHelp =
+    "Alle Unterbefehle beschreibt: spulen-schwingkreis-cli --help";
+inline constexpr std::string_view SeparatorHelp =
+    "Das Dezimaltrennzeichen folgt der Spracheinstellung (LC_ALL, LC_NUMERIC, LANG).";
 
 // The Windows window program, when Windows refuses it a window.
 inline constexpr GermanString WindowNotCreated{0, "Das Fenster kann nicht angelegt werden"};
@@ -160,6 +257,11 @@ inline constexpr std::string_view TankCapacitanceCalculate = "Kapazität berechn
 inline constexpr std::string_view TankInductanceCalculate = "Induktivität berechnen";
 inline constexpr std::string_view TankTurnsNote =
     "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:";
+
+// Figures of the tool's calculations that name none of the sections above.
+inline constexpr std::string_view ResonanceFrequency = "Resonanzfrequenz";
+inline constexpr std::string_view Capacitance = "Kapazität";
+inline constexpr std::string_view NagaokaCoefficient = "Nagaoka-Faktor";
 
 // The page's own controls around its sections: the builder's sections'
 // copy button, the list at the top that leads to them, and the line that

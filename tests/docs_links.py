@@ -4,7 +4,9 @@
 Every relative link and image in README.md and docs/*.md must name a file
 that exists, and a link with an anchor a heading of that page. Every
 subcommand that the built tool's --help lists must be described in
-docs/cli.md and in both man pages of the tool.
+docs/cli.md and in both man pages of the tool, and the synopses of
+docs/cli.md and of both man pages must be the usage lines of --help (which
+the tool draws from its catalogue), word for word and in their order.
 
 Usage: docs_links.py SOURCE_DIR COMMAND...   (COMMAND runs the built tool,
 with the emulator in front in a cross build)
@@ -102,6 +104,59 @@ def subcommands(command):
     return names
 
 
+def usage_lines(command):
+    usage = subprocess.run(command + ["--help"], capture_output=True, check=True,
+                           timeout=120).stdout.decode("utf-8")
+    return [line.strip() for line in usage.split("\n\n", 1)[0].splitlines()[1:]]
+
+
+def cli_page_synopsis(text):
+    """The lines of docs/cli.md's first code block."""
+    block = re.search(r"^```sh\n(.*?)^```", text, re.MULTILINE | re.DOTALL)
+    return block.group(1).splitlines() if block else []
+
+
+def man_synopsis(text):
+    """The synopsis of a man page as the usage lines: each .B line and what
+    follows it up to the next .br, the roff markup taken away."""
+    section = re.search(r"^\.SH (?:ÜBERSICHT|SYNOPSIS)\n(.*?)^\.SH ", text,
+                        re.MULTILINE | re.DOTALL)
+    if not section:
+        return []
+    lines = []
+    for entry in section.group(1).split(".br\n"):
+        words = []
+        for line in entry.splitlines():
+            macro, _, rest = line.partition(" ")
+            if macro in (".B", ".I"):
+                words.append(rest)
+            elif macro in (".RI", ".RB"):
+                # Alternating fonts: the pieces are written without spaces.
+                words.append(rest.replace(" ", ""))
+        lines.append(" ".join(words))
+    return lines
+
+
+def check_synopses(root, command, failures, man_pages):
+    help_lines = usage_lines(command)
+    # The catalogue's calculations: every usage line with its field names.
+    calculations = [line for line in help_lines if len(line.split()) > 2 and
+                    not line.split()[1].startswith("-") and "<" not in line]
+    page = cli_page_synopsis((root / "docs/cli.md").read_text(encoding="utf-8"))
+    if page != help_lines:
+        failures.append("docs/cli.md: the synopsis is not --help's usage lines:\n  " +
+                        "\n  ".join(l for l in page if l not in help_lines) + "\n  instead of\n  " +
+                        "\n  ".join(l for l in help_lines if l not in page))
+    for path, text in man_pages.items():
+        synopsis = [line for line in man_synopsis(text) if line in calculations or
+                    (len(line.split()) > 2 and "[" not in line and "<" not in line)]
+        if synopsis != calculations:
+            failures.append(f"{path.relative_to(root)}: the synopsis's calculations are not "
+                            "--help's usage lines: " +
+                            "; ".join(l for l in synopsis if l not in calculations) + " | " +
+                            "; ".join(l for l in calculations if l not in synopsis))
+
+
 def check_subcommands(root, command, failures):
     names = subcommands(command)
     cli_page = (root / "docs/cli.md").read_text(encoding="utf-8")
@@ -118,6 +173,7 @@ def check_subcommands(root, command, failures):
                 failures.append(f"{where}: the subcommand {name} is missing from the synopsis")
             if not re.search(rf"^\.TP\n\.B {re.escape(name)}$", text, re.MULTILINE):
                 failures.append(f"{where}: the subcommand {name} has no paragraph of its own")
+    check_synopses(root, command, failures, man_pages)
     return names
 
 

@@ -1,4 +1,5 @@
 // Runs the command-line tool as a process and checks streams and statuses.
+#include "calc/Catalogue.h"
 #include "tests/NamedRows.h"
 
 #include <gtest/gtest.h>
@@ -359,33 +360,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cli, UsageGoesToStderrOnMisuseAndStdoutOnHelp)
 {
-    const Result misuse = runCli({"spule", "16"}, "de_DE.UTF-8");
+    const Result misuse = runCli({"rechne", "16"}, "de_DE.UTF-8");
     const Result help = runCli({"--help"}, "de_DE.UTF-8");
     EXPECT_EQ(misuse.status, 2);
     EXPECT_EQ(help.status, 0);
-    for (const char* line :
-         {"spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN",
-          "spulen-schwingkreis-cli windungen DURCHMESSER LAENGE INDUKTIVITAET",
-          "spulen-schwingkreis-cli kapazitaet INDUKTIVITAET FREQUENZ",
-          "spulen-schwingkreis-cli induktivitaet KAPAZITAET FREQUENZ",
-          "spulen-schwingkreis-cli nagaoka DURCHMESSER LAENGE WINDUNGEN",
-          "spulen-schwingkreis-cli windungen-nagaoka DURCHMESSER LAENGE "
-          "INDUKTIVITAET",
-          "spulen-schwingkreis-cli drahtspule DURCHMESSER DRAHT STEIGUNG "
-          "WINDUNGEN",
-          "spulen-schwingkreis-cli drahtspule-entwurf DURCHMESSER DRAHT "
-          "STEIGUNG INDUKTIVITAET",
-          "spulen-schwingkreis-cli guete DURCHMESSER DRAHT STEIGUNG "
-          "WINDUNGEN FREQUENZ",
-          "spulen-schwingkreis-cli ringkern KERN DRAHT WINDUNGEN",
-          "spulen-schwingkreis-cli ringkern-mass AUSSENDURCHMESSER "
-          "INNENDURCHMESSER HOEHE PERMEABILITAET WINDUNGEN",
-          "spulen-schwingkreis-cli mehrlagig-entwurf DURCHMESSER WICKELBREITE "
-          "DRAHT STEIGUNG INDUKTIVITAET",
-          "spulen-schwingkreis-cli ringkerne\n", "spulen-schwingkreis-cli stapel < DATEI"})
+    // Every calculation of the catalogue, its fields in their order, then the
+    // tool's own commands.
+    for (const calc::Calculation& c : calc::catalogue()) {
+        std::string line = "\n  spulen-schwingkreis-cli " + std::string(c.name);
+        for (const calc::FieldSpec& field : c.fields)
+            line += " " + std::string(field.name);
+        EXPECT_NE(help.out.find(line + "\n"), std::string::npos) << line;
+        EXPECT_NE(help.out.find("\n" + std::string(c.name) + ": "), std::string::npos) << c.name;
+    }
+    for (const char* line : {"\n  spulen-schwingkreis-cli ringkerne\n",
+                             "\n  spulen-schwingkreis-cli stapel < DATEI\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(misuse.err, help.out);
     EXPECT_EQ(help.err, "");
+}
+
+// A calculation with too few or too many values shows its own usage line
+// and where the others are, not the whole help.
+TEST(Cli, WrongFieldCountShowsTheCalculationsUsage)
+{
+    for (const calc::Calculation& c : calc::catalogue()) {
+        std::string usage = "Aufruf:\n  spulen-schwingkreis-cli " + std::string(c.name);
+        for (const calc::FieldSpec& field : c.fields)
+            usage += " " + std::string(field.name);
+        usage += "\nAlle Unterbefehle beschreibt: spulen-schwingkreis-cli --help\n";
+        std::vector<std::string> fewer{std::string(c.name)};
+        fewer.resize(c.fields.size(), "1");
+        std::vector<std::string> more = fewer;
+        more.resize(c.fields.size() + 2, "1");
+        for (const auto& args : {fewer, more}) {
+            const Result r = runCli(args, "de_DE.UTF-8");
+            EXPECT_EQ(r.status, 2) << c.name;
+            EXPECT_EQ(r.out, "") << c.name;
+            EXPECT_EQ(r.err, usage) << c.name;
+        }
+    }
 }
 
 // The catalogue of toroid cores, one a line, in the locale's numbers.
@@ -537,4 +551,40 @@ TEST(Cli, BatchMemoryDoesNotGrowWithTheLines)
     }
     EXPECT_LT(peak[1], peak[0] + 1024) << "launcher " << launcher[0] << " KB; " << peak[0]
                                        << " KB for 10^4 lines, " << peak[1] << " KB for 10^6";
+}
+
+// --namen: one header line of the figures and their units before the
+// result; none where an error ends the calculation; in stapel before the
+// first line of a calculation and again where the header changes.
+TEST(Cli, NamesTheFigures)
+{
+    const Result coil = runCli({"--namen", "ringkern", "T50-2", "0,5", "21"}, "de_DE.UTF-8");
+    EXPECT_EQ(coil.status, 0);
+    EXPECT_EQ(coil.out, "Induktivität (µH)\tDrahtlänge (mm)\thöchstens Windungen in einer Lage\n"
+                        "2,1609\t349,7718\t45\n");
+    EXPECT_EQ(coil.err, "");
+    const Result failed = runCli({"--namen", "spule", "16", "0", "70"}, "de_DE.UTF-8");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err, "Gleitkommadivision durch Null.\n");
+    const std::string path = writeInput("batch_names.txt", "spule\t16\t35\t70\n"
+                                                           "spule\t16\t0\t70\n"
+                                                           "\n"
+                                                           "spule\t1\t1\t1\n"
+                                                           "windungen\t16\t35\t35,84\n"
+                                                           "spule\t16\t35\t70\n");
+    const Result batch = runCli({"--namen", "stapel"}, "de_DE.UTF-8", {path, "", ""});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, "Induktivität (µH)\n35,84\n\n\n0,001\n"
+                         "Anzahl Windungen\tInduktivität (µH)\n70\t35,84\n"
+                         "Induktivität (µH)\n35,84\n");
+    EXPECT_EQ(batch.err, "Zeile 2: Gleitkommadivision durch Null.\nZeile 3: Die Zeile ist leer.\n");
+    EXPECT_EQ(runCli({"stapel"}, "de_DE.UTF-8", {path, "", ""}).out,
+              "35,84\n\n\n0,001\n70\t35,84\n35,84\n");
+    for (const std::vector<std::string>& misuse : std::vector<std::vector<std::string>>{
+             {"--namen"}, {"--namen", "--help"}, {"--namen", "ringkerne"}}) {
+        const Result r = runCli(misuse, "de_DE.UTF-8");
+        EXPECT_EQ(r.status, 2) << misuse.size();
+        EXPECT_EQ(r.out, "");
+    }
 }

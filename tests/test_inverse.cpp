@@ -7,6 +7,7 @@
 
 #include "tests/CalculationOutcome.h"
 #include "tests/ExtendedTesting.h"
+#include "tests/LineRow.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,7 @@ namespace {
 
 const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
 
-Outcome turns(const char* d, const char* l, const char* wanted)
-{
-    return outcome([&] {
-        const calc::TurnsText t = calc::turnsCalculation(d, l, wanted, comma);
-        return std::to_string(t.count) + "\t" + t.inductance.str();
-    });
-}
-
-using Case = CalculationCase;
+using Case = LineRow;
 
 } // namespace
 
@@ -38,10 +31,7 @@ class Turns : public testing::TestWithParam<Case>
 
 TEST_P(Turns, NearestCountOrMessage)
 {
-    const auto& f = GetParam().fields;
-    const Outcome out = turns(f[0], f[1], f[2]);
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine("windungen", GetParam());
 }
 
 // With d = l = 1000 the coil formula gives exactly n^2, so the midpoints
@@ -99,7 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Turns, RaisesItsOwnKind)
 {
     EXPECT_THROW(calc::nearestTurns(0, 1, 1), EArgumentError);
-    EXPECT_THROW(calc::turnsCalculation("1", "1", "1e309", comma), EOverflow);
 }
 
 // No other count lies nearer; on a tie the fewer turns win.
@@ -131,14 +120,8 @@ class Partner : public testing::TestWithParam<Case>
 
 TEST_P(Partner, CapacitanceAndInductanceAlike)
 {
-    const auto& f = GetParam().fields;
-    const Outcome c =
-        outcome([&] { return calc::capacitanceCalculation(f[0], f[1], comma).str(); });
-    const Outcome l = outcome([&] { return calc::inductanceCalculation(f[0], f[1], comma).str(); });
-    EXPECT_EQ(c.shown, GetParam().shown);
-    EXPECT_EQ(c.error, GetParam().error);
-    EXPECT_EQ(l.shown, GetParam().shown);
-    EXPECT_EQ(l.error, GetParam().error);
+    expectLine("kapazitaet", GetParam());
+    expectLine("induktivitaet", GetParam());
 }
 
 // The formula is even in f; the result has the sign of the given value, and
@@ -183,10 +166,9 @@ TEST(Partner, ResonanceGivesTheFrequencyBack)
         const std::string frequency = text(std::pow(10.0, decade(rng) + 1));
         const double f = numtext::realEntry(frequency, comma).toDouble();
         const bool capacitance = trial % 2 == 0;
-        const std::string partner =
-            (capacitance ? calc::capacitanceCalculation(given, frequency, comma)
-                         : calc::inductanceCalculation(given, frequency, comma))
-                .str();
+        const std::string partner(
+            outcomeOf(capacitance ? "kapazitaet" : "induktivitaet", {given, frequency})
+                .line.view());
         const std::string back =
             (capacitance ? calc::resonanceCalculation(given, partner, comma, none)
                          : calc::resonanceCalculation(partner, given, comma, none))

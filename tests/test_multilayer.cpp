@@ -264,7 +264,7 @@ class MultilayerDesignCalculation : public testing::TestWithParam<LineRow>
 
 TEST_P(MultilayerCalculation, FiguresOrMessage)
 {
-    expectLine(calc::multilayerRun, GetParam());
+    expectLine("mehrlagig", GetParam());
 }
 
 // The first rows' figures are held to the sums in 50 digits by
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Winding, MultilayerCalculation, testing::ValuesIn(windi
 
 TEST_P(MultilayerDesignCalculation, NearestCountOrMessage)
 {
-    expectLine(calc::multilayerDesignRun, GetParam());
+    expectLine("mehrlagig-entwurf", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

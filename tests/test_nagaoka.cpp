@@ -1,7 +1,7 @@
 #include "calc/Nagaoka.h"
 #include "errors/Exception.h"
-#include "tests/CalculationOutcome.h"
 #include "tests/EllipticIntegrals.h"
+#include "tests/LineRow.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ double relativeError(double got, long double want)
     return static_cast<double>(std::fabs((got - want) / want));
 }
 
-using Case = CalculationCase;
+using Case = LineRow;
 
 } // namespace
 
@@ -199,13 +199,7 @@ class NagaokaCalculation : public testing::TestWithParam<Case>
 
 TEST_P(NagaokaCalculation, InductanceTabCoefficientOrMessage)
 {
-    const auto& f = GetParam().fields;
-    const Outcome out = outcome([&] {
-        const calc::NagaokaText t = calc::nagaokaCalculation(f[0], f[1], f[2], comma);
-        return t.inductance.str() + "\t" + t.coefficient.str();
-    });
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine("nagaoka", GetParam());
 }
 
 // The digits are those of the exact formula, rounded to 15 places.
@@ -249,13 +243,7 @@ class NagaokaTurns : public testing::TestWithParam<Case>
 
 TEST_P(NagaokaTurns, NearestCountOrMessage)
 {
-    const auto& f = GetParam().fields;
-    const Outcome out = outcome([&] {
-        const calc::TurnsText t = calc::nagaokaTurnsCalculation(f[0], f[1], f[2], comma);
-        return std::to_string(t.count) + "\t" + t.inductance.str();
-    });
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine("windungen-nagaoka", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

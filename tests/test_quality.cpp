@@ -1,7 +1,7 @@
 #include "calc/Quality.h"
 #include "errors/Exception.h"
 #include "tests/BesselReference.h"
-#include "tests/CalculationOutcome.h"
+#include "tests/LineRow.h"
 #include "tests/RoundWireReference.h"
 
 #include <gtest/gtest.h>
@@ -218,24 +218,7 @@ TEST(RoundWireQuality, LimitsAtLowAndHighFrequency)
     EXPECT_NEAR(higher.skinDepth / high.skinDepth, 0.5, 1e-15);
 }
 
-namespace {
-
-struct Case
-{
-    const char* name;
-    std::vector<std::string_view> fields;
-    const char* shown;
-    const char* error;
-};
-
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name << ":";
-    for (std::string_view f : c.fields)
-        *out << " '" << f << "'";
-}
-
-} // namespace
+using Case = LineRow;
 
 class QualityCalculation : public testing::TestWithParam<Case>
 {
@@ -243,15 +226,7 @@ class QualityCalculation : public testing::TestWithParam<Case>
 
 TEST_P(QualityCalculation, FiguresOrMessage)
 {
-    const auto& f = GetParam().fields;
-    const Outcome out = outcome([&] {
-        const calc::RoundWireQualityText t =
-            calc::roundWireQualityCalculation(f[0], f[1], f[2], f[3], f[4], comma);
-        return t.skinDepth.str() + "\t" + t.resistance.str() + "\t" + t.inductance.str() + "\t" +
-               t.quality.str();
-    });
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine("guete", GetParam());
 }
 
 // The figures of the design coil, 16 mm of 0.5 mm wire close-wound, 70

@@ -1,8 +1,8 @@
 #include "calc/Nagaoka.h"
 #include "calc/RoundWire.h"
 #include "errors/Exception.h"
-#include "tests/CalculationOutcome.h"
 #include "tests/EllipticIntegrals.h"
+#include "tests/LineRow.h"
 #include "tests/RoundWireReference.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -23,7 +23,7 @@ namespace {
 
 const numtext::DecimalSeparator comma = numtext::DecimalSeparator::fromLocaleText(",");
 
-using Case = CalculationCase;
+using Case = LineRow;
 
 } // namespace
 
@@ -322,14 +322,7 @@ class RoundWireCalculation : public testing::TestWithParam<Case>
 
 TEST_P(RoundWireCalculation, FiguresOrMessage)
 {
-    const auto& f = GetParam().fields;
-    const Outcome out = outcome([&] {
-        const calc::RoundWireText t = calc::roundWireCalculation(f[0], f[1], f[2], f[3], comma);
-        return t.inductance.str() + "\t" + t.length.str() + "\t" + t.wireLength.str() + "\t" +
-               t.resistance.str() + "\t" + t.capacitance.str() + "\t" + t.resonance.str();
-    });
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine("drahtspule", GetParam());
 }
 
 // The digits are those of the exact formulas (computed elsewhere in 40 to
@@ -400,15 +393,7 @@ class RoundWireDesign : public testing::TestWithParam<Case>
 
 TEST_P(RoundWireDesign, NearestCountOrMessage)
 {
-    const auto& f = GetParam().fields;
-    const Outcome out = outcome([&] {
-        const calc::RoundWireDesignText t =
-            calc::roundWireDesignCalculation(f[0], f[1], f[2], f[3], comma);
-        return std::to_string(t.turns) + "\t" + t.length.str() + "\t" + t.inductance.str() + "\t" +
-               t.wireLength.str();
-    });
-    EXPECT_EQ(out.shown, GetParam().shown);
-    EXPECT_EQ(out.error, GetParam().error);
+    expectLine("drahtspule-entwurf", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -190,7 +190,7 @@ class MeasuredToroidCalculation : public testing::TestWithParam<LineRow>
 
 TEST_P(ToroidCalculation, FiguresOrMessage)
 {
-    expectLine(calc::toroidRun, GetParam());
+    expectLine("ringkern", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Core, ToroidCalculation, testing::ValuesIn(coreFaults),
 
 TEST_P(ToroidDesignCalculation, NearestCountOrMessage)
 {
-    expectLine(calc::toroidDesignRun, GetParam());
+    expectLine("ringkern-entwurf", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Core, ToroidDesignCalculation, testing::ValuesIn(coreFa
 
 TEST_P(MeasuredToroidCalculation, FiguresOrMessage)
 {
-    expectLine(calc::measuredToroidRun, GetParam());
+    expectLine("ringkern-mass", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,9 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The listing's line of a core.
 TEST(ToroidCores, ListingLine)
 {
-    calc::ResultLine line;
-    calc::toroidCoreLine(*calc::findToroidCore("FT114-61"), comma, line);
-    EXPECT_EQ(line.view(), "FT114-61\t29,0068\t18,9992\t7,493\t79,3");
+    EXPECT_EQ(calc::toroidCoreLine(*calc::findToroidCore("FT114-61"), comma).view(),
+              "FT114-61\t29,0068\t18,9992\t7,493\t79,3");
 }
 
 // No other count lies nearer, by exact distances, and the nearest count's

@@ -76,11 +76,10 @@ const char* spulen_calculate(const char* name, const char* texts, int count, con
             texts += fields[i].size() + 1;
         }
         const auto sep = numtext::DecimalSeparator::fromLocaleText(textOf(separator));
-        bool metDomainError = false;
-        calc::ResultLine line;
-        calculation->run(fields, sep, line,
-                         [&metDomainError](std::string_view) { metDomainError = true; });
-        return answerOf(metDomainError ? domainError : result, line.view());
+        const calc::Outcome outcome = calc::evaluate(*calculation, fields, sep);
+        if (outcome.failed)
+            return answerOf(error, errorDisplayText(outcome.error));
+        return answerOf(outcome.domainError ? domainError : result, outcome.line.view());
     });
 }
 

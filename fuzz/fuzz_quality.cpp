@@ -39,19 +39,15 @@ template <typename F> std::string endingOf(F calculation)
 void checkTexts(const std::vector<std::string_view>& f, numtext::DecimalSeparator sep,
                 bool againstCoil)
 {
-    calc::RoundWireQualityText t;
-    const std::string quality =
-        endingOf([&] { t = calc::roundWireQualityCalculation(f[0], f[1], f[2], f[3], f[4], sep); });
-    if (quality.empty()) {
-        for (const numtext::DisplayText* text :
-             {&t.skinDepth, &t.resistance, &t.inductance, &t.quality})
-            FUZZ_CHECK(isDisplayText(text->view(), sep.text()));
-    }
+    const calc::Outcome guete = calc::evaluate(*calc::findCalculation("guete"), f.data(), sep);
+    if (!guete.failed)
+        fuzz::checkResultLine(guete.line.view(), sep, {false, false, false, false});
+    const std::string quality = guete.error;
     if (!againstCoil)
         return;
     // The conversions come first, in field order, then drahtspule's checks.
     const std::string coil =
-        endingOf([&] { calc::roundWireCalculation(f[0], f[1], f[2], f[3], sep); });
+        calc::evaluate(*calc::findCalculation("drahtspule"), f.data(), sep).error;
     const std::string coilFields = endingOf([&] {
         for (int i = 0; i < 3; ++i)
             numtext::narrowedRealEntry(f[static_cast<std::size_t>(i)], sep);
