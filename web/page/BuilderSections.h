@@ -2,9 +2,10 @@
 // of the command-line tool that the window does not have, so their controls
 // have a table of the page's own beside the window's (ui/design/
 // Form1Design.h), which the Qt and Win32 layers build from. Only the page
-// generator reads this one: the fields' ids, captions, units and initial
-// texts, and how the sections stand; what each calculation reads and
-// writes is the catalogue's.
+// generator reads this one: the fields' ids, captions and initial texts,
+// and how the sections stand. What each calculation reads and writes, the
+// kinds and units of its fields and figures, is the catalogue's, which the
+// generator holds this table to.
 //
 // A section's calculations share the fields they read alike (the coil of
 // round wire's diameter, wire and pitch; the toroid's core and wire); a
@@ -20,18 +21,14 @@
 
 namespace builder {
 
-// What a field holds: a real number, a whole number (each typed, and a
-// phone's keyboard fits it), or a core chosen from the toroid catalogue
-// (calc/ToroidCores.h), whose names the generator lists.
-enum class Entry { Real, Whole, ToroidCore };
-
+// A field: its id, its caption and, for an input, its initial text; its
+// kind (a real or a whole number, or a core of the toroid catalogue, which
+// the generator lists) and its unit are its calculations' catalogue entries'.
 struct Field
 {
     std::string_view name;
     std::string_view caption;
-    std::string_view unit; // or empty
     std::string_view text; // the initial text of an input, empty for a result
-    Entry entry = Entry::Real;
     // The letter that names it where a result says which coil it is for.
     std::string_view symbol = {};
 };
@@ -46,86 +43,85 @@ inline constexpr LargerUnit largerUnits[] = {{"kHz", "MHz"}, {"mm", "m"}};
 
 // The design coil of the window (16 mm, 70 turns) wound of 0.5 mm wire,
 // close-wound, so that it is the window's 35 mm long.
-inline constexpr Field EdDrDurchm{"EdDrDurchm", strings::WireDiameter, "mm",
-                                  "16",         Entry::Real,           "D"};
-inline constexpr Field EdDraht{"EdDraht", strings::WireThickness, "mm", "0,5", Entry::Real, "d"};
-inline constexpr Field EdSteigung{"EdSteigung", strings::WirePitch, "mm", "0,5", Entry::Real, "p"};
-inline constexpr Field EdDrWindung{"EdDrWindung", strings::WireTurns, "", "70", Entry::Whole, "N"};
-inline constexpr Field EdDrIndukt{"EdDrIndukt", strings::WireInductance, "µH", ""};
-inline constexpr Field EdDrLaenge{"EdDrLaenge", strings::WireCoilLength, "mm", ""};
-inline constexpr Field EdDrahtlaenge{"EdDrahtlaenge", strings::WireLength, "mm", ""};
-inline constexpr Field EdWiderstand{"EdWiderstand", strings::WireResistance, "Ω", ""};
-inline constexpr Field EdEigenkapaz{"EdEigenkapaz", strings::WireCapacitance, "pF", ""};
-inline constexpr Field EdEigenres{"EdEigenres", strings::WireResonance, "kHz", ""};
-inline constexpr Field EdSollIndukt{"EdSollIndukt", strings::WireWanted, "µH", "10"};
-inline constexpr Field EdEnWindung{"EdEnWindung", strings::WireTurns, "", ""};
-inline constexpr Field EdEnLaenge{"EdEnLaenge", strings::WireCoilLength, "mm", ""};
-inline constexpr Field EdEnIndukt{"EdEnIndukt", strings::WireInductance, "µH", ""};
-inline constexpr Field EdEnDrahtlaenge{"EdEnDrahtlaenge", strings::WireLength, "mm", ""};
+inline constexpr Field EdDrDurchm{"EdDrDurchm", strings::WireDiameter, "16", "D"};
+inline constexpr Field EdDraht{"EdDraht", strings::WireThickness, "0,5", "d"};
+inline constexpr Field EdSteigung{"EdSteigung", strings::WirePitch, "0,5", "p"};
+inline constexpr Field EdDrWindung{"EdDrWindung", strings::WireTurns, "70", "N"};
+inline constexpr Field EdDrIndukt{"EdDrIndukt", strings::WireInductance, ""};
+inline constexpr Field EdDrLaenge{"EdDrLaenge", strings::WireCoilLength, ""};
+inline constexpr Field EdDrahtlaenge{"EdDrahtlaenge", strings::WireLength, ""};
+inline constexpr Field EdWiderstand{"EdWiderstand", strings::WireResistance, ""};
+inline constexpr Field EdEigenkapaz{"EdEigenkapaz", strings::WireCapacitance, ""};
+inline constexpr Field EdEigenres{"EdEigenres", strings::WireResonance, ""};
+inline constexpr Field EdSollIndukt{"EdSollIndukt", strings::WireWanted, "10"};
+inline constexpr Field EdEnWindung{"EdEnWindung", strings::WireTurns, ""};
+inline constexpr Field EdEnLaenge{"EdEnLaenge", strings::WireCoilLength, ""};
+inline constexpr Field EdEnIndukt{"EdEnIndukt", strings::WireInductance, ""};
+inline constexpr Field EdEnDrahtlaenge{"EdEnDrahtlaenge", strings::WireLength, ""};
 
 // The design coil at 10 MHz, a fifth of its self-resonance.
-inline constexpr Field EdGFrequenz{"EdGFrequenz", strings::QualityFrequency, "kHz", "10000"};
-inline constexpr Field EdEindringtiefe{"EdEindringtiefe", strings::QualitySkinDepth, "mm", ""};
-inline constexpr Field EdGWiderstand{"EdGWiderstand", strings::QualityResistance, "Ω", ""};
-inline constexpr Field EdGIndukt{"EdGIndukt", strings::QualityInductance, "µH", ""};
-inline constexpr Field EdGuete{"EdGuete", strings::QualityFactor, "", ""};
-inline constexpr Field EdGSpule{"EdGSpule", strings::QualityCoil, "", ""};
+inline constexpr Field EdGFrequenz{"EdGFrequenz", strings::QualityFrequency, "10000"};
+inline constexpr Field EdEindringtiefe{"EdEindringtiefe", strings::QualitySkinDepth, ""};
+inline constexpr Field EdGWiderstand{"EdGWiderstand", strings::QualityResistance, ""};
+inline constexpr Field EdGIndukt{"EdGIndukt", strings::QualityInductance, ""};
+inline constexpr Field EdGuete{"EdGuete", strings::QualityFactor, ""};
+inline constexpr Field EdGSpule{"EdGSpule", strings::QualityCoil, ""};
 
 // 2.2 µH for a 7 MHz filter on a T50-2 of 0.5 mm wire; the T50's own
 // dimensions and mix -2's permeability for any core.
-inline constexpr Field EdKern{"EdKern", strings::ToroidCore, "", "T50-2", Entry::ToroidCore};
+inline constexpr Field EdKern{"EdKern", strings::ToroidCore, "T50-2"};
 // Beside the list: the chosen core's A_L and size, from the catalogue.
-inline constexpr Field EdKernDaten{"EdKernDaten", strings::ToroidCoreData, "", ""};
-inline constexpr Field EdRkDraht{"EdRkDraht", strings::WireThickness, "mm", "0,5"};
-inline constexpr Field EdRkWindung{"EdRkWindung", strings::WireTurns, "", "21", Entry::Whole};
-inline constexpr Field EdRkIndukt{"EdRkIndukt", strings::WireInductance, "µH", ""};
-inline constexpr Field EdRkDrahtlaenge{"EdRkDrahtlaenge", strings::WireLength, "mm", ""};
-inline constexpr Field EdRkLage{"EdRkLage", strings::ToroidMostTurns, "", ""};
-inline constexpr Field EdRkSollIndukt{"EdRkSollIndukt", strings::WireWanted, "µH", "2,2"};
-inline constexpr Field EdRkEnWindung{"EdRkEnWindung", strings::WireTurns, "", ""};
-inline constexpr Field EdRkEnIndukt{"EdRkEnIndukt", strings::WireInductance, "µH", ""};
-inline constexpr Field EdRkEnDrahtlaenge{"EdRkEnDrahtlaenge", strings::WireLength, "mm", ""};
-inline constexpr Field EdRkEnLage{"EdRkEnLage", strings::ToroidMostTurns, "", ""};
-inline constexpr Field EdRmAussen{"EdRmAussen", strings::OuterDiameter, "mm", "12,7"};
-inline constexpr Field EdRmInnen{"EdRmInnen", strings::InnerDiameter, "mm", "7,7"};
-inline constexpr Field EdRmHoehe{"EdRmHoehe", strings::ToroidHeight, "mm", "4,83"};
-inline constexpr Field EdRmPermeab{"EdRmPermeab", strings::ToroidPermeability, "", "10"};
-inline constexpr Field EdRmWindung{"EdRmWindung", strings::WireTurns, "", "21", Entry::Whole};
-inline constexpr Field EdRmIndukt{"EdRmIndukt", strings::WireInductance, "µH", ""};
-inline constexpr Field EdRmAL{"EdRmAL", strings::ToroidFactor, "nH/N²", ""};
+inline constexpr Field EdKernDaten{"EdKernDaten", strings::ToroidCoreData, ""};
+inline constexpr Field EdRkDraht{"EdRkDraht", strings::WireThickness, "0,5"};
+inline constexpr Field EdRkWindung{"EdRkWindung", strings::WireTurns, "21"};
+inline constexpr Field EdRkIndukt{"EdRkIndukt", strings::WireInductance, ""};
+inline constexpr Field EdRkDrahtlaenge{"EdRkDrahtlaenge", strings::WireLength, ""};
+inline constexpr Field EdRkLage{"EdRkLage", strings::ToroidMostTurns, ""};
+inline constexpr Field EdRkSollIndukt{"EdRkSollIndukt", strings::WireWanted, "2,2"};
+inline constexpr Field EdRkEnWindung{"EdRkEnWindung", strings::WireTurns, ""};
+inline constexpr Field EdRkEnIndukt{"EdRkEnIndukt", strings::WireInductance, ""};
+inline constexpr Field EdRkEnDrahtlaenge{"EdRkEnDrahtlaenge", strings::WireLength, ""};
+inline constexpr Field EdRkEnLage{"EdRkEnLage", strings::ToroidMostTurns, ""};
+inline constexpr Field EdRmAussen{"EdRmAussen", strings::OuterDiameter, "12,7"};
+inline constexpr Field EdRmInnen{"EdRmInnen", strings::InnerDiameter, "7,7"};
+inline constexpr Field EdRmHoehe{"EdRmHoehe", strings::ToroidHeight, "4,83"};
+inline constexpr Field EdRmPermeab{"EdRmPermeab", strings::ToroidPermeability, "10"};
+inline constexpr Field EdRmWindung{"EdRmWindung", strings::WireTurns, "21"};
+inline constexpr Field EdRmIndukt{"EdRmIndukt", strings::WireInductance, ""};
+inline constexpr Field EdRmAL{"EdRmAL", strings::ToroidFactor, ""};
 
 // A 1 mH choke on a bobbin with a 10 mm core and a winding space 10 mm
 // wide, of 0.2 mm wire whose enamel makes it 0.23 mm.
-inline constexpr Field EdMlDurchm{"EdMlDurchm", strings::MultilayerFormer, "mm", "10"};
-inline constexpr Field EdMlBreite{"EdMlBreite", strings::MultilayerWidth, "mm", "10"};
-inline constexpr Field EdMlDraht{"EdMlDraht", strings::WireThickness, "mm", "0,2"};
-inline constexpr Field EdMlSteigung{"EdMlSteigung", strings::MultilayerPitch, "mm", "0,23"};
-inline constexpr Field EdMlWindung{"EdMlWindung", strings::WireTurns, "", "357", Entry::Whole};
-inline constexpr Field EdMlIndukt{"EdMlIndukt", strings::WireInductance, "µH", ""};
-inline constexpr Field EdMlLagen{"EdMlLagen", strings::MultilayerLayers, "", ""};
-inline constexpr Field EdMlAussen{"EdMlAussen", strings::OuterDiameter, "mm", ""};
-inline constexpr Field EdMlDrahtlaenge{"EdMlDrahtlaenge", strings::WireLength, "mm", ""};
-inline constexpr Field EdMlWiderstand{"EdMlWiderstand", strings::WireResistance, "Ω", ""};
-inline constexpr Field EdMlSollIndukt{"EdMlSollIndukt", strings::WireWanted, "µH", "1000"};
-inline constexpr Field EdMlEnWindung{"EdMlEnWindung", strings::WireTurns, "", ""};
-inline constexpr Field EdMlEnIndukt{"EdMlEnIndukt", strings::WireInductance, "µH", ""};
-inline constexpr Field EdMlEnLagen{"EdMlEnLagen", strings::MultilayerLayers, "", ""};
-inline constexpr Field EdMlEnAussen{"EdMlEnAussen", strings::OuterDiameter, "mm", ""};
-inline constexpr Field EdMlEnDrahtlaenge{"EdMlEnDrahtlaenge", strings::WireLength, "mm", ""};
-inline constexpr Field EdMlEnWiderstand{"EdMlEnWiderstand", strings::WireResistance, "Ω", ""};
+inline constexpr Field EdMlDurchm{"EdMlDurchm", strings::MultilayerFormer, "10"};
+inline constexpr Field EdMlBreite{"EdMlBreite", strings::MultilayerWidth, "10"};
+inline constexpr Field EdMlDraht{"EdMlDraht", strings::WireThickness, "0,2"};
+inline constexpr Field EdMlSteigung{"EdMlSteigung", strings::MultilayerPitch, "0,23"};
+inline constexpr Field EdMlWindung{"EdMlWindung", strings::WireTurns, "357"};
+inline constexpr Field EdMlIndukt{"EdMlIndukt", strings::WireInductance, ""};
+inline constexpr Field EdMlLagen{"EdMlLagen", strings::MultilayerLayers, ""};
+inline constexpr Field EdMlAussen{"EdMlAussen", strings::OuterDiameter, ""};
+inline constexpr Field EdMlDrahtlaenge{"EdMlDrahtlaenge", strings::WireLength, ""};
+inline constexpr Field EdMlWiderstand{"EdMlWiderstand", strings::WireResistance, ""};
+inline constexpr Field EdMlSollIndukt{"EdMlSollIndukt", strings::WireWanted, "1000"};
+inline constexpr Field EdMlEnWindung{"EdMlEnWindung", strings::WireTurns, ""};
+inline constexpr Field EdMlEnIndukt{"EdMlEnIndukt", strings::WireInductance, ""};
+inline constexpr Field EdMlEnLagen{"EdMlEnLagen", strings::MultilayerLayers, ""};
+inline constexpr Field EdMlEnAussen{"EdMlEnAussen", strings::OuterDiameter, ""};
+inline constexpr Field EdMlEnDrahtlaenge{"EdMlEnDrahtlaenge", strings::WireLength, ""};
+inline constexpr Field EdMlEnWiderstand{"EdMlEnWiderstand", strings::WireResistance, ""};
 
 // A tank for 7.05 MHz: the capacitance to 2 µH, the inductance to 100 pF,
 // and the turns of the window's design coil for 10 µH.
-inline constexpr Field EdSkIndukt{"EdSkIndukt", strings::WireInductance, "µH", "2"};
-inline constexpr Field EdSkFrequenz{"EdSkFrequenz", strings::QualityFrequency, "kHz", "7050"};
-inline constexpr Field EdSkKapazitaet{"EdSkKapazitaet", strings::TankCapacitance, "pF", ""};
-inline constexpr Field EdSkKapaz{"EdSkKapaz", strings::TankCapacitance, "pF", "100"};
-inline constexpr Field EdSkInduktivitaet{"EdSkInduktivitaet", strings::WireInductance, "µH", ""};
-inline constexpr Field EdSkDurchm{"EdSkDurchm", strings::WireDiameter, "mm", "16", Entry::Whole};
-inline constexpr Field EdSkLaenge{"EdSkLaenge", strings::WireCoilLength, "mm", "35", Entry::Whole};
-inline constexpr Field EdSkSollIndukt{"EdSkSollIndukt", strings::WireWanted, "µH", "10"};
-inline constexpr Field EdSkWindung{"EdSkWindung", strings::WireTurns, "", ""};
-inline constexpr Field EdSkEnIndukt{"EdSkEnIndukt", strings::WireInductance, "µH", ""};
+inline constexpr Field EdSkIndukt{"EdSkIndukt", strings::WireInductance, "2"};
+inline constexpr Field EdSkFrequenz{"EdSkFrequenz", strings::QualityFrequency, "7050"};
+inline constexpr Field EdSkKapazitaet{"EdSkKapazitaet", strings::TankCapacitance, ""};
+inline constexpr Field EdSkKapaz{"EdSkKapaz", strings::TankCapacitance, "100"};
+inline constexpr Field EdSkInduktivitaet{"EdSkInduktivitaet", strings::WireInductance, ""};
+inline constexpr Field EdSkDurchm{"EdSkDurchm", strings::WireDiameter, "16"};
+inline constexpr Field EdSkLaenge{"EdSkLaenge", strings::WireCoilLength, "35"};
+inline constexpr Field EdSkSollIndukt{"EdSkSollIndukt", strings::WireWanted, "10"};
+inline constexpr Field EdSkWindung{"EdSkWindung", strings::WireTurns, ""};
+inline constexpr Field EdSkEnIndukt{"EdSkEnIndukt", strings::WireInductance, ""};
 
 // What a calculation shows besides its own figures:
 // a figure of another calculation, run after it on its inputs and results

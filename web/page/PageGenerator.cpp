@@ -14,6 +14,7 @@
 // BuilderSections.h beside this file, the toroid cores to choose from the catalogue's
 // (calc/ToroidCores.h). They follow the window in document and tab order,
 // each foldable, and a list at the top leads to them.
+#include "calc/Catalogue.h"
 #include "calc/ToroidCores.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -223,10 +225,82 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
 // figures are shown rounded (data-display), in full in the tool's line that
 // the copy button takes; Enter in one of its fields presses its column's
 // button.
+// What the catalogue says of a builder's field: the kind of the entry's
+// field it is (an input), and its unit. A field that two calculations read
+// or write is the same to both, or the build stops.
+std::map<const builder::Field*, calc::FieldKind> kinds;
+std::map<const builder::Field*, std::string_view> units;
+
+void describe(const builder::Field* f, std::string_view unit, const calc::FieldKind* kind,
+              std::string_view calculation)
+{
+    const auto [at, added] = units.emplace(f, unit);
+    if (!added && at->second != unit)
+        fail(std::string(f->name) + " has two units, the second from " + std::string(calculation));
+    if (!kind)
+        return;
+    const auto [kindAt, kindAdded] = kinds.emplace(f, *kind);
+    if (!kindAdded && kindAt->second != *kind)
+        fail(std::string(f->name) + " has two kinds, the second from " + std::string(calculation));
+}
+
+// A calculation of the page against its catalogue entry: as many fields,
+// in the entry's order, as many results as its figures (the page's
+// calculations write no elements), each with the entry's unit and kind;
+// and a figure taken from a further calculation at its place.
+void holdTo(std::string_view name, std::span<const builder::Field* const> inputs,
+            std::span<const builder::Field* const> results, bool allResults)
+{
+    const calc::Calculation* entry = calc::findCalculation(name);
+    if (!entry)
+        fail("the catalogue has no calculation " + std::string(name));
+    const auto given = [](std::span<const builder::Field* const> fields) {
+        return static_cast<std::size_t>(
+            std::count_if(fields.begin(), fields.end(), [](const builder::Field* f) { return f; }));
+    };
+    const std::span<const calc::FigureSpec> figures = entry->figures.head;
+    if (given(inputs) != entry->fields.size() || entry->figures.elementCountField >= 0 ||
+        (allResults ? given(results) != figures.size() : results.size() < figures.size()))
+        fail("the page's " + std::string(name) + " reads or writes another number of fields " +
+             "than its catalogue entry");
+    for (std::size_t i = 0; i < entry->fields.size(); ++i) {
+        if (!inputs[i])
+            fail("the page's " + std::string(name) + " leaves out a field");
+        describe(inputs[i], entry->fields[i].unit, &entry->fields[i].kind, name);
+    }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        if (results[i])
+            describe(results[i], figures[i].unit, nullptr, name);
+}
+
+void holdToCatalogue()
+{
+    for (const builder::Section& section : builder::sections)
+        for (const builder::Calculation& calc : section.calculations) {
+            holdTo(calc.name, calc.inputs, calc.results, true);
+            if (calc.then)
+                holdTo(calc.then->name, calc.then->inputs, calc.then->results, false);
+        }
+}
+
+std::string_view unitOf(const builder::Field& f)
+{
+    const auto at = units.find(&f);
+    return at == units.end() ? std::string_view() : at->second;
+}
+
+calc::FieldKind kindOf(const builder::Field& f)
+{
+    const auto at = kinds.find(&f);
+    if (at == kinds.end())
+        fail(std::string(f.name) + " is read by no calculation");
+    return at->second;
+}
+
 std::string textField(const builder::Field& f)
 {
     // A phone's keyboard for the field: digits and the separator, or digits.
-    const std::string_view keyboard = f.entry == builder::Entry::Whole ? "numeric" : "decimal";
+    const std::string_view keyboard = kindOf(f) == calc::FieldKind::Whole ? "numeric" : "decimal";
     return "<input type=\"text\" id=\"" + escaped(f.name) + "\" value=\"" + escaped(f.text) +
            "\" inputmode=\"" + std::string(keyboard) +
            "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
@@ -238,7 +312,7 @@ std::string resultField(const builder::Field& f)
 {
     std::string out = "<output id=\"" + escaped(f.name) + "\" tabindex=\"0\"";
     for (const builder::LargerUnit& u : builder::largerUnits)
-        if (u.unit == f.unit)
+        if (u.unit == unitOf(f))
             out += " data-larger-unit=\"" + escaped(u.larger) + "\"";
     return out + "></output>";
 }
@@ -283,14 +357,14 @@ std::string builderField(const builder::Field& f, bool result)
     if (result)
         out += resultField(f);
     else
-        out += f.entry == builder::Entry::ToroidCore ? toroidList(f) : textField(f);
+        out += kindOf(f) == calc::FieldKind::Core ? toroidList(f) : textField(f);
     // Caption and unit flow as one text, wrapping together on a phone.
     out += "<span class=\"caption\"><label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
-    if (!f.unit.empty())
-        out += " <label for=\"" + id + "\" class=\"unit\">" + escaped(f.unit) + "</label>";
+    if (const std::string_view unit = unitOf(f); !unit.empty())
+        out += " <label for=\"" + id + "\" class=\"unit\">" + escaped(unit) + "</label>";
     out += "</span></div>\n";
     // The chosen core's figures, which the page's script writes beside it.
-    if (f.entry == builder::Entry::ToroidCore)
+    if (!result && kindOf(f) == calc::FieldKind::Core)
         out += builderField(builder::EdKernDaten, true);
     return out;
 }
@@ -326,8 +400,8 @@ std::string extraAttributes(const builder::Calculation& calc)
             if (!pattern.empty())
                 pattern += ", ";
             pattern += std::string(f->symbol) + " {" + std::to_string(i) + "}";
-            if (!f->unit.empty())
-                pattern += " " + std::string(f->unit);
+            if (const std::string_view unit = unitOf(*f); !unit.empty())
+                pattern += " " + std::string(unit);
         }
         out += " data-shows=\"" + escaped(calc.shows->name) + "\" data-shows-pattern=\"" +
                escaped(pattern) + "\"";
@@ -503,6 +577,7 @@ std::string page(const std::vector<std::string>& moduleFiles)
         body += sectionHtml(s, rowTops);
     body += "</div>\n<div class=\"notice\"><p id=\"" + escaped(notice->name) + "\">" +
             escaped(notice->text) + "</p></div>\n</details>\n";
+    holdToCatalogue();
     std::vector<const builder::Field*> shown;
     for (const builder::Section& s : builder::sections)
         body += builderSectionHtml(s, shown);
