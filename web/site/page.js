@@ -237,7 +237,20 @@ function wire(button) {
         }
         const texts = inputs.map((field) => field.value);
         const decimal = await separator;
-        const outcome = await busyWhile(button, calculator.calculate(name, texts, decimal));
+        // A further calculation reads the first one's figures, in full.
+        const [outcome, more] = await busyWhile(
+            button,
+            (async () => {
+                const first = await calculator.calculate(name, texts, decimal);
+                if (!then || first.result === undefined)
+                    return [first];
+                const figures = first.result.split("\t");
+                const thenTexts = then.inputs.map((field) =>
+                    results.includes(field) ? figures[results.indexOf(field)] : field.value,
+                );
+                return [first, await calculator.calculate(then.name, thenTexts, decimal)];
+            })(),
+        );
         remember(name, inputs, texts, decimal);
         // The square root's own box, captioned with the program file's name;
         // the calculation then goes on.
@@ -267,16 +280,10 @@ function wire(button) {
             else
                 results[i].value = text;
         });
-        if (then) {
-            const more = await busyWhile(
-                button,
-                calculator.calculate(then.name, then.inputs.map(fullText), decimal),
-            );
-            more.result?.split("\t").forEach((text, i) => {
-                if (then.results[i])
-                    showFigure(then.results[i], text, decimal);
-            });
-        }
+        more?.result?.split("\t").forEach((text, i) => {
+            if (then.results[i])
+                showFigure(then.results[i], text, decimal);
+        });
         if (shows)
             shows.value = button.dataset.showsPattern.replace(/\{(\d)\}/g, (_, i) => texts[i]);
         if (exceeds)
