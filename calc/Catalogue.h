@@ -47,7 +47,7 @@ enum class FigureKind {
                 // smallest normal double is refused (EUnderflow), as one beyond
                 // the range is
     WindowReal, // a double through the real display as the window shows it,
-                // subnormals with the digits they have
+                // subnormals with the digits they have (a head figure only)
 };
 
 struct FigureSpec

@@ -42,14 +42,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!out.error.empty());
         return 0;
     }
+    const calc::Figures& figures = c.figures;
+    const std::size_t declared = figures.head.size();
+    std::size_t written = 0;
     std::string_view rest = out.line.view();
     while (true) {
         const std::size_t tab = rest.find('\t');
         const std::string_view text = rest.substr(0, tab);
-        FUZZ_CHECK(isCount(text) || isDisplayText(text, sep.text()));
+        if (figures.elementCountField < 0 && written < declared)
+            FUZZ_CHECK(figures.head[written].kind == calc::FigureKind::Count
+                           ? isCount(text)
+                           : isDisplayText(text, sep.text()));
+        else
+            FUZZ_CHECK(isCount(text) || isDisplayText(text, sep.text()));
+        ++written;
         if (tab == std::string_view::npos)
             break;
         rest.remove_prefix(tab + 1);
     }
+    FUZZ_CHECK(figures.elementCountField >= 0 || written == declared);
     return 0;
 }

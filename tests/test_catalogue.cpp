@@ -91,7 +91,8 @@ TEST_P(CatalogueLine, HasTheDeclaredFigures)
 {
     const calc::Calculation& c = *calc::findCalculation(GetParam().name);
     ASSERT_LT(c.figures.elementCountField, 0) << "rows of elements need a count";
-    std::string_view rest = outcomeOf(c.name, GetParam().fields).line.view();
+    const calc::Outcome out = outcomeOf(c.name, GetParam().fields);
+    std::string_view rest = out.line.view();
     for (const calc::FigureSpec& figure : c.figures.head) {
         ASSERT_FALSE(rest.empty()) << c.name << ": no text for " << figure.caption;
         const std::size_t tab = rest.find('\t');
