@@ -255,7 +255,7 @@ inline constexpr std::string_view WebFromDisk =
     "(siehe LIESMICH.txt).";
 
 // The web page's builder's sections (their design table is
-// ui/design/WireSectionDesign.h). The coil of round wire:
+// web/page/BuilderSections.h). The coil of round wire:
 inline constexpr std::string_view WireHeading = "Spule aus Draht";
 inline constexpr std::string_view WireDiameter = "mittlerer Durchmesser";
 inline constexpr std::string_view WireThickness = "Drahtdurchmesser blank";
@@ -280,6 +280,7 @@ inline constexpr std::string_view QualityResistance = "Widerstand bei der Freque
 inline constexpr std::string_view QualityInductance = "scheinbare Induktivität";
 inline constexpr std::string_view QualityFactor = "Güte Q";
 inline constexpr std::string_view QualityCalculate = "Güte berechnen";
+inline constexpr std::string_view QualityCoil = "berechnet für";
 // A coil on a toroid of the catalogue, and on any core of rectangular
 // section.
 inline constexpr std::string_view ToroidHeading = "Ringkern";
@@ -292,12 +293,25 @@ inline constexpr std::string_view InnerDiameter = "Innendurchmesser";
 inline constexpr std::string_view ToroidHeight = "Höhe";
 inline constexpr std::string_view ToroidPermeability = "Permeabilität µr";
 inline constexpr std::string_view ToroidFactor = "AL-Wert";
+inline constexpr std::string_view ToroidCoreData = "AL-Wert; Außen-, Innendurchmesser, Höhe";
+inline constexpr std::string_view ToroidMoreThanOneLayer =
+    "Diese Windungen passen nicht in eine Lage.";
 // A coil wound layer on layer on a bobbin.
 inline constexpr std::string_view MultilayerHeading = "Mehrlagige Spule";
 inline constexpr std::string_view MultilayerFormer = "Durchmesser des Wickelkörpers";
 inline constexpr std::string_view MultilayerWidth = "Wickelbreite";
 inline constexpr std::string_view MultilayerPitch = "Steigung mit Isolierung";
 inline constexpr std::string_view MultilayerLayers = "Anzahl Lagen";
+// A tank circuit to a wanted frequency, and the window's coil to a wanted
+// inductance.
+inline constexpr std::string_view TankHeading = "Schwingkreis-Entwurf";
+inline constexpr std::string_view TankNote =
+    "Zu einer Frequenz das zweite Bauteil des Schwingkreises:";
+inline constexpr std::string_view TankCapacitance = "Kapazität";
+inline constexpr std::string_view TankCapacitanceCalculate = "Kapazität berechnen";
+inline constexpr std::string_view TankInductanceCalculate = "Induktivität berechnen";
+inline constexpr std::string_view TankTurnsNote =
+    "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:";
 
 // Figures of the tool's calculations that name none of the sections above.
 inline constexpr std::string_view ResonanceFrequency = "Resonanzfrequenz";
@@ -309,6 +323,14 @@ inline constexpr std::string_view NagaokaCoefficient = "Nagaoka-Faktor";
 // says a new version has been installed, its last words the button's caption.
 inline constexpr std::string_view WebCopy = "Kopieren";
 inline constexpr std::string_view WebBuilderSections = "Für den Spulenbau:";
+inline constexpr std::string_view WebTakeOver = "Übernehmen";
+// A link to the page that the page cannot follow, in one line at its top.
+inline constexpr std::string_view WebLinkUnknown =
+    "Dieser Link nennt keine Berechnung dieser Seite.";
+inline constexpr std::string_view WebLinkFieldCount =
+    "Dieser Link bringt nicht so viele Werte, wie seine Berechnung liest.";
+inline constexpr std::string_view WebLinkUnreadable = "Die Werte dieses Links sind nicht lesbar.";
+inline constexpr std::string_view WebLinkError = "Dieser Link: ";
 inline constexpr std::string_view WebNewVersion = "Eine neue Version ist da – neu laden";
 inline constexpr std::string_view WebNewVersionButton = "neu laden";
 

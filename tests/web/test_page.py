@@ -44,6 +44,9 @@ MULTILAYER_RESULTS = ("EdMlIndukt", "EdMlLagen", "EdMlAussen", "EdMlDrahtlaenge"
 MULTILAYER_DESIGN = MULTILAYER[:4] + ("EdMlSollIndukt",)
 MULTILAYER_DESIGN_RESULTS = ("EdMlEnWindung", "EdMlEnIndukt", "EdMlEnLagen", "EdMlEnAussen",
                              "EdMlEnDrahtlaenge")
+CAPACITANCE = ("EdSkIndukt", "EdSkFrequenz")
+INDUCTANCE = ("EdSkKapaz", "EdSkFrequenz")
+TURNS = ("EdSkDurchm", "EdSkLaenge", "EdSkSollIndukt")
 # Each builder's calculation: its button, the fields it reads, the fields
 # its results go into.
 BUILDERS = {
@@ -55,10 +58,15 @@ BUILDERS = {
     "Button8": (MEASURED_TOROID, MEASURED_TOROID_RESULTS),
     "Button9": (MULTILAYER, MULTILAYER_RESULTS),
     "Button10": (MULTILAYER_DESIGN, MULTILAYER_DESIGN_RESULTS),
+    "Button11": (CAPACITANCE, ("EdSkKapazitaet",)),
+    "Button12": (INDUCTANCE, ("EdSkInduktivitaet",)),
+    "Button13": (TURNS, ("EdSkWindung", "EdSkEnIndukt")),
 }
+# What a builder's calculation shows besides the figures of its answer.
+EXTRA_RESULTS = ("EdKernDaten", "EdGSpule", "EdMlEnWiderstand")
 # Every field of the builder's sections, in document order.
 BUILDER_FIELDS = tuple(dict.fromkeys(
-    f for fields, results in BUILDERS.values() for f in fields + results))
+    f for fields, results in BUILDERS.values() for f in fields + results)) + EXTRA_RESULTS
 TAB_ORDER = ("EdDurchm", "EdLaenge", "EdWindung", "EdIndukt", "Button1",
              "EdInduktiv", "EdKapaz", "EdFrequenz", "Button2")
 
@@ -389,10 +397,12 @@ class WireTest(PageTest):
     DESIGN = ("30", "15", "9,95982825690398", "1508,03907575732")
 
     # the button, the field texts, the box's text: conversions first in field
-    # order, then the checks in their order
+    # order, then the checks in their order; a message that quotes a field
+    # is preceded by its caption
     ERRORS = [
-        ("Button3", ("0", "abc", "0,5", "70"), "'abc' ist kein gültiger Gleitkommawert."),
-        ("Button3", ("0", "0", "0", "7,5"), "'7,5' ist kein gültiger Integerwert."),
+        ("Button3", ("0", "abc", "0,5", "70"),
+         "Drahtdurchmesser blank: 'abc' ist kein gültiger Gleitkommawert."),
+        ("Button3", ("0", "0", "0", "7,5"), "Anzahl Windungen: '7,5' ist kein gültiger Integerwert."),
         ("Button3", ("0", "0", "0", "0"), "Der Durchmesser muss größer als 0 sein."),
         ("Button3", ("16", "-0,5", "0", "0"), "Der Drahtdurchmesser muss größer als 0 sein."),
         ("Button3", ("0,5", "0,5", "0", "0"),
@@ -412,7 +422,7 @@ class WireTest(PageTest):
         got = self.driver.execute_script("""
             return arguments[0].map((id) => {
                 const e = document.getElementById(id);
-                return [e.value, e.readOnly, Array.from(e.labels, (l) => l.textContent)];
+                return [e.value, e.tagName === "OUTPUT", Array.from(e.labels, (l) => l.textContent)];
             });""", WIRE + ("EdSollIndukt",) + WIRE_RESULTS + WIRE_DESIGN_RESULTS)
         self.assertEqual(got, [
             ["16", False, ["mittlerer Durchmesser", "mm"]],
@@ -439,7 +449,7 @@ class WireTest(PageTest):
 
     # The tool's lines as the builder's fields show them: four significant
     # digits, counts and short figures as they are.
-    COIL_SHOWN = ("28,79", "35", "3519", "0,3090", "0,6564", "46600")
+    COIL_SHOWN = ("28,79", "35", "3519", "0,3090", "0,6564", "46,60")
     DESIGN_SHOWN = ("30", "15", "9,960", "1508")
 
     def titles(self, fields):
@@ -453,7 +463,7 @@ class WireTest(PageTest):
         self.assertEqual(self.titles(WIRE_RESULTS), self.COIL)
         self.assertEqual(state["announcement"],
                          "Induktivität 28,79 µH, Spulenlänge 35 mm, Drahtlänge 3519 mm, "
-                         "Widerstand 0,3090 Ω, Eigenkapazität 0,6564 pF, Eigenresonanz 46600 kHz")
+                         "Widerstand 0,3090 Ω, Eigenkapazität 0,6564 pF, Eigenresonanz 46,60 MHz")
         # Its design by the keyboard: the tab order goes on from the window's
         # last control over the section's fold into this section, through the
         # coil's results and its copy button to the wanted inductance and its
@@ -537,19 +547,32 @@ class WireTest(PageTest):
                 self.assertEqual(got, expected)
 
     def test_errors_in_their_order(self):
-        self.click("Button3")
-        self.click("Button4")
-        shown = self.results(WIRE_RESULTS + WIRE_DESIGN_RESULTS)
-        for button, texts, message in self.ERRORS:
-            with self.subTest(message):
-                self.fill(WIRE if button == "Button3" else WIRE_DESIGN, texts)
-                state = self.click(button)
-                self.assertEqual((state["boxOpen"], state["modal"], state["caption"],
-                                  state["text"], state["focus"]),
-                                 (True, True, APPLICATION_TITLE, message, "MessageBoxOK"))
-                self.close_box()
-                self.assertEqual(self.state()["focus"], button)
-                self.assertEqual(self.results(WIRE_RESULTS + WIRE_DESIGN_RESULTS), shown)
+        assert_errors(self, self.ERRORS)
+
+
+def assert_errors(test, errors):
+    """Each error in its box; then the focus on the field the message
+    quotes, marked invalid, or else back on the button, and the
+    calculation's figures gone."""
+    for button, texts, message in errors:
+        with test.subTest(message, button=button):
+            fields, results = BUILDERS[button]
+            test.fill(fields, texts)
+            test.driver.execute_script("document.querySelectorAll('[aria-invalid]')"
+                                       ".forEach((e) => e.removeAttribute('aria-invalid'))")
+            state = test.click(button)
+            test.assertEqual((state["boxOpen"], state["modal"], state["caption"], state["text"],
+                              state["focus"]),
+                             (True, True, APPLICATION_TITLE, message, "MessageBoxOK"))
+            test.close_box()
+            quoted = [f for f, t in zip(fields, texts) if f"'{t}'" in message]
+            focus = quoted[0] if quoted else button
+            test.assertEqual(test.state()["focus"], focus)
+            test.assertEqual(
+                test.driver.execute_script(
+                    "return Array.from(document.querySelectorAll('[aria-invalid=true]'), (e) => e.id)"),
+                quoted[:1])
+            test.assertEqual([test.value(f) for f in results], [""] * len(results))
 
 
 class SectionsTest(PageTest):
@@ -565,7 +588,10 @@ class SectionsTest(PageTest):
         ("EdGWiderstand", "", True, ["Widerstand bei der Frequenz", "Ω"]),
         ("EdGIndukt", "", True, ["scheinbare Induktivität", "µH"]),
         ("EdGuete", "", True, ["Güte Q"]),
+        ("EdGSpule", "", True, ["berechnet für"]),
         ("EdKern", "T50-2", False, ["Kern"]),
+        ("EdKernDaten", "4,9 nH/N²; 12,7 × 7,696 × 4,826 mm", True,
+         ["AL-Wert; Außen-, Innendurchmesser, Höhe"]),
         ("EdRkDraht", "0,5", False, ["Drahtdurchmesser blank", "mm"]),
         ("EdRkWindung", "21", False, ["Anzahl Windungen"]),
         ("EdRkIndukt", "", True, ["Induktivität", "µH"]),
@@ -599,24 +625,39 @@ class SectionsTest(PageTest):
         ("EdMlEnLagen", "", True, ["Anzahl Lagen"]),
         ("EdMlEnAussen", "", True, ["Außendurchmesser", "mm"]),
         ("EdMlEnDrahtlaenge", "", True, ["Drahtlänge", "mm"]),
+        ("EdMlEnWiderstand", "", True, ["Widerstand", "Ω"]),
+        ("EdSkIndukt", "2", False, ["Induktivität", "µH"]),
+        ("EdSkFrequenz", "7050", False, ["Frequenz", "kHz"]),
+        ("EdSkKapazitaet", "", True, ["Kapazität", "pF"]),
+        ("EdSkKapaz", "100", False, ["Kapazität", "pF"]),
+        ("EdSkInduktivitaet", "", True, ["Induktivität", "µH"]),
+        ("EdSkDurchm", "16", False, ["mittlerer Durchmesser", "mm"]),
+        ("EdSkLaenge", "35", False, ["Spulenlänge", "mm"]),
+        ("EdSkSollIndukt", "10", False, ["gewünschte Induktivität", "µH"]),
+        ("EdSkWindung", "", True, ["Anzahl Windungen"]),
+        ("EdSkEnIndukt", "", True, ["Induktivität", "µH"]),
     ]
 
     def test_design_values_and_labels(self):
         self.assertEqual([self.element(h).text for h in ("LabelGuete", "LabelRingkern",
-                                                          "LabelMehrlagig")],
-                         ["Güte der Spule", "Ringkern", "Mehrlagige Spule"])
+                                                          "LabelMehrlagig", "LabelSchwingkreis")],
+                         ["Güte der Spule", "Ringkern", "Mehrlagige Spule", "Schwingkreis-Entwurf"])
         got = self.driver.execute_script("""
             return arguments[0].map(([id]) => {
                 const e = document.getElementById(id);
-                return [id, e.value, e.readOnly === true, Array.from(e.labels, (l) => l.textContent)];
+                return [id, e.value, e.tagName === "OUTPUT", Array.from(e.labels, (l) => l.textContent)];
             });""", self.FIELDS)
         self.assertEqual(got, [list(f) for f in self.FIELDS])
-        self.assertEqual([self.element(f"Button{i}").text for i in range(5, 11)],
+        self.assertEqual([self.element(f"Button{i}").text for i in range(5, 14)],
                          ["Güte berechnen", "Berechnen", "Windungen berechnen", "Berechnen",
-                          "Berechnen", "Windungen berechnen"])
-        self.assertEqual([p.text for p in self.driver.find_elements(By.CSS_SELECTOR, "p.note")],
+                          "Berechnen", "Windungen berechnen", "Kapazität berechnen",
+                          "Induktivität berechnen", "Windungen berechnen"])
+        self.assertEqual([p.text for p in self.driver.find_elements(By.CSS_SELECTOR, "p.note")
+                          if p.is_displayed()],
                          ["Für die Spule aus Draht oben, bei einer Frequenz unter ihrer "
-                          "Eigenresonanz:", "Ein Kern beliebiger Maße mit rechteckigem Querschnitt:"])
+                          "Eigenresonanz:", "Ein Kern beliebiger Maße mit rechteckigem Querschnitt:",
+                          "Zu einer Frequenz das zweite Bauteil des Schwingkreises:",
+                          "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:"])
 
     def test_the_list_holds_the_catalogue(self):
         names = self.driver.execute_script(
@@ -661,16 +702,20 @@ class SectionsTest(PageTest):
          "2,13165591411678\t4,83368688008341", ("2,132", "4,834")),
         ("MultilayerChoke", "Button9", ("10", "10", "0,2", "0,23", "357"),
          "997,218099177363\t9\t14,14\t13363,9298605636\t7,33426033255887",
-         ("997,2", "9", "14,14", "13360", "7,334")),
+         ("997,2", "9", "14,14", "13,36", "7,334")),
         ("MultilayerInOneLayer", "Button9", ("10", "10", "0,2", "0,23", "40"),
          "11,754710946661\t1\t10,46\t1285,57263345282\t0,705535307992006",
          ("11,75", "1", "10,46", "1286", "0,7055")),
         ("MultilayerDesign", "Button10", ("10", "10", "0,2", "0,23", "1000"),
          "357\t997,218099177363\t9\t14,14\t13363,9298605636",
-         ("357", "997,2", "9", "14,14", "13360")),
+         ("357", "997,2", "9", "14,14", "13,36")),
         ("MultilayerDesignOfAnotherBobbin", "Button10", ("20", "10", "0,5", "0,55", "2264"),
          "300\t2264,05605159737\t17\t38,7\t27496,3596164336",
-         ("300", "2264", "17", "38,7", "27500")),
+         ("300", "2264", "17", "38,7", "27,50")),
+        ("Capacitance", "Button11", ("2", "7050"), "254,819132880333", ("254,8",)),
+        ("Inductance", "Button12", ("100", "7050"), "5,09638265760667", ("5,096",)),
+        ("TurnsOfTheWindowsCoil", "Button13", ("16", "35", "10"), "37\t10,0132571428571",
+         ("37", "10,01")),
     ]
 
     def test_each_calculation_shows_the_tools_line_and_copies_it(self):
@@ -701,12 +746,14 @@ class SectionsTest(PageTest):
     # the button, the field texts, the box's text: conversions first in field
     # order, then the checks in their order
     ERRORS = [
-        ("Button5", ("16", "0,5", "0,5", "0", "abc"), "'abc' ist kein gültiger Gleitkommawert."),
+        ("Button5", ("16", "0,5", "0,5", "0", "abc"),
+         "Frequenz: 'abc' ist kein gültiger Gleitkommawert."),
         ("Button5", ("16", "0,5", "0,5", "0", "0"), "Die Windungszahl muss mindestens 1 sein."),
         ("Button5", ("16", "0,5", "0,5", "70", "0"), "Die Frequenz muss größer als 0 sein."),
         ("Button5", ("16", "0,5", "0,5", "70", "50000"),
          "Die Frequenz muss unter der Eigenresonanz der Spule liegen."),
-        ("Button6", ("T50-2", "abc", "7,5"), "'abc' ist kein gültiger Gleitkommawert."),
+        ("Button6", ("T50-2", "abc", "7,5"),
+         "Drahtdurchmesser blank: 'abc' ist kein gültiger Gleitkommawert."),
         ("Button6", ("T50-2", "0", "0"), "Der Drahtdurchmesser muss größer als 0 sein."),
         ("Button6", ("T50-2", "4", "0"), "Der Draht ist zu dick für den Kern."),
         ("Button6", ("T50-2", "0,5", "0"), "Die Windungszahl muss mindestens 1 sein."),
@@ -719,7 +766,8 @@ class SectionsTest(PageTest):
         ("Button8", ("12,7", "7,7", "0", "0", "0"), "Die Höhe muss größer als 0 sein."),
         ("Button8", ("12,7", "7,7", "4,83", "0", "0"), "Die Permeabilität muss größer als 0 sein."),
         ("Button8", ("12,7", "7,7", "4,83", "10", "0"), "Die Windungszahl muss mindestens 1 sein."),
-        ("Button9", ("0", "0", "0", "0", "1,5"), "'1,5' ist kein gültiger Integerwert."),
+        ("Button9", ("0", "0", "0", "0", "1,5"),
+         "Anzahl Windungen: '1,5' ist kein gültiger Integerwert."),
         ("Button9", ("0", "0", "0", "0", "0"), "Der Durchmesser muss größer als 0 sein."),
         ("Button9", ("10", "0", "0", "0", "0"), "Der Drahtdurchmesser muss größer als 0 sein."),
         ("Button9", ("10", "0", "0,2", "0,1", "0"),
@@ -734,20 +782,7 @@ class SectionsTest(PageTest):
     ]
 
     def test_errors_in_their_order(self):
-        for button in ("Button5", "Button6", "Button7", "Button8", "Button9", "Button10"):
-            self.click(button)
-        fields = [f for f in BUILDER_FIELDS if self.element(f).get_attribute("readonly")]
-        shown = list(map(self.value, fields))
-        for button, texts, message in self.ERRORS:
-            with self.subTest(message, button=button):
-                self.fill(BUILDERS[button][0], texts)
-                state = self.click(button)
-                self.assertEqual((state["boxOpen"], state["modal"], state["caption"],
-                                  state["text"], state["focus"]),
-                                 (True, True, APPLICATION_TITLE, message, "MessageBoxOK"))
-                self.close_box()
-                self.assertEqual(self.state()["focus"], button)
-                self.assertEqual(list(map(self.value, fields)), shown)
+        assert_errors(self, self.ERRORS)
 
     def test_enter_in_a_field_or_the_list_calculates_its_column(self):
         self.type_into("EdGFrequenz", "1")
@@ -765,17 +800,21 @@ class SectionsTest(PageTest):
         self.assertEqual(self.value("EdMlEnWindung"), "")
 
     def test_the_tab_order_runs_through_every_section(self):
-        # A copy button takes the focus once there is something to copy.
+        # A copy button, and one that takes a result over, takes the focus
+        # once there is something to copy or take.
         for button in BUILDERS:
             self.click(button)
         self.driver.execute_script("document.getElementById('Button4Copy').focus()")
         order = [
-            "summary", "EdGFrequenz", "Button5", *QUALITY_RESULTS, "Button5Copy",
-            "summary", *TOROID, "Button6", *TOROID_RESULTS, "Button6Copy",
-            "EdRkSollIndukt", "Button7", *TOROID_DESIGN_RESULTS, "Button7Copy",
-            *MEASURED_TOROID, "Button8", *MEASURED_TOROID_RESULTS, "Button8Copy",
+            "summary", "EdGFrequenz", "Button5", *QUALITY_RESULTS, "EdGSpule", "Button5Copy",
+            "summary", "EdKern", "EdKernDaten", *TOROID[1:], "Button6", *TOROID_RESULTS,
+            "Button6Copy", "EdRkSollIndukt", "Button7", *TOROID_DESIGN_RESULTS, "Button7Take",
+            "Button7Copy", *MEASURED_TOROID, "Button8", *MEASURED_TOROID_RESULTS, "Button8Copy",
             "summary", *MULTILAYER, "Button9", *MULTILAYER_RESULTS, "Button9Copy",
-            "EdMlSollIndukt", "Button10", *MULTILAYER_DESIGN_RESULTS, "Button10Copy"]
+            "EdMlSollIndukt", "Button10", *MULTILAYER_DESIGN_RESULTS, "EdMlEnWiderstand",
+            "Button10Copy", "summary", *CAPACITANCE, "Button11", "EdSkKapazitaet", "Button11Copy",
+            "EdSkKapaz", "Button12", "EdSkInduktivitaet", "Button12Copy", *TURNS, "Button13",
+            "EdSkWindung", "EdSkEnIndukt", "Button13Copy"]
         reached = []
         for _ in order:
             self.keys(Keys.TAB)
@@ -850,6 +889,43 @@ class KeyboardTest(PageTest):
         self.browser.wait_until("return !document.getElementById('MessageBox').open")
         self.assertEqual(self.state()["focus"], "Button1")
         self.assertEqual(self.value("EdIndukt"), "35,84")
+
+
+# Watches the main thread and a button while a calculation runs: the
+# longest task the page's thread ran, and each value of aria-busy.
+WATCH = """
+window.watched = {longest: 0, busy: []};
+new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+        watched.longest = Math.max(watched.longest, entry.duration);
+}).observe({type: "longtask"});
+const button = document.getElementById(arguments[0]);
+new MutationObserver(() => watched.busy.push(button.getAttribute("aria-busy")))
+    .observe(button, {attributes: true, attributeFilter: ["aria-busy"]});
+"""
+
+
+def a_slow_calculation(test, url):
+    """The page on URL follows a link to a calculation that takes seconds
+    (the multilayer design whose answer lies in the last, unfilled layer):
+    the page's own thread stays free, the button says that it is busy and
+    the answer comes all the same."""
+    test.browser.open(url)
+    test.driver.execute_script(WATCH, "Button10")
+    test.driver.execute_script("location.hash = '#mehrlagig-entwurf=10;1666666,5;0,5;0,5;2500000'")
+    test.browser.wait_until("return watched.busy.length > 0")
+    # Keys still reach a field while the module calculates.
+    test.type_into("EdDurchm", "17")
+    test.browser.wait_until("return watched.busy.length === 2", timeout=120)
+    watched = test.driver.execute_script("return watched")
+    test.assertEqual(watched["busy"], ["true", None])
+    test.assertLess(watched["longest"], 200)
+    test.assertNotEqual(test.value("EdMlEnWindung"), "")
+
+
+class WorkerTest(PageTest):
+    def test_a_slow_calculation_leaves_the_page_answering(self):
+        a_slow_calculation(self, self.server.url)
 
 
 class LanguageTest(PageTest):
@@ -1068,7 +1144,7 @@ image.decode().then(() => {
 # Every control and text box the page shows, by its line boxes.
 LAYOUT = """
 const boxes = [];
-for (const e of document.querySelectorAll("input, select, button, label, a, h1, h2, p, #BuilderList")) {
+for (const e of document.querySelectorAll("input, output, select, button, label, a, h1, h2, p, #BuilderList")) {
     const rects = e.matches("label, a, #BuilderList") ? Array.from(e.getClientRects())
                                                       : [e.getBoundingClientRect()];
     for (const r of rects)
@@ -1241,18 +1317,20 @@ class LinkTest(PageTest):
         self.browser.open(self.server.url + fragment)
 
     def test_a_calculation_writes_its_link(self):
+        # The builder's real numbers with the full stop, whatever the
+        # language; the window's fields as they are.
         self.click("Button3")
-        self.assertEqual(self.hash(), "#drahtspule=16;0,5;0,5;70")
+        self.assertEqual(self.hash(), "#drahtspule=16;0.5;0.5;70")
         self.click("Button4")
-        self.assertEqual(self.hash(), "#drahtspule-entwurf=16;0,5;0,5;10")
+        self.assertEqual(self.hash(), "#drahtspule-entwurf=16;0.5;0.5;10")
         self.click("Button2")
         self.assertEqual(self.hash(), "#schwingkreis=35,84;5")
         self.click("Button5")
-        self.assertEqual(self.hash(), "#guete=16;0,5;0,5;70;10000")
+        self.assertEqual(self.hash(), "#guete=16;0.5;0.5;70;10000")
         self.click("Button6")
-        self.assertEqual(self.hash(), "#ringkern=T50-2;0,5;21")
+        self.assertEqual(self.hash(), "#ringkern=T50-2;0.5;21")
         self.click("Button10")
-        self.assertEqual(self.hash(), "#mehrlagig-entwurf=10;10;0,2;0,23;1000")
+        self.assertEqual(self.hash(), "#mehrlagig-entwurf=10;10;0.2;0.23;1000")
         # Blanks, a separator of the link and the rest encoded; an error is
         # a calculation too.
         self.fill(COIL, ("  $10", "1;2", "0x46"))
@@ -1286,41 +1364,49 @@ class LinkTest(PageTest):
         opened, top = self.driver.execute_script("""
             return [Array.from(document.querySelectorAll("details"), (d) => d.open),
                     document.getElementById("LabelGuete").getBoundingClientRect().top];""")
-        self.assertEqual(opened, [True] * 5)
+        self.assertEqual(opened, [True] * 6)
         self.assertTrue(0 <= top < 100, top)
         # A core from the list.
         self.driver.execute_script("location.hash = '#ringkern-entwurf=FT37-61;0,3;1000'")
         self.browser.wait_until("return document.getElementById('EdRkEnWindung').value === '134'")
         self.assertEqual(self.value("EdKern"), "FT37-61")
 
-    # name, fragment
+    # name, fragment, the line at the top
     NOT_A_CALCULATION = [
-        ("NoCalculation", "#nichts=16;35;70"),
-        ("TooFewFields", "#spule=16;35"),
-        ("TooManyFields", "#drahtspule=16;0,5;0,5;70;1"),
-        ("NoFields", "#schwingkreis"),
-        ("BrokenEscape", "#spule=%E0;35;70"),
-        ("ASectionsHeading", "#LabelDraht"),
-        # The list cannot hold them; it writes its names as the tool lists them.
-        ("ACoreNotInTheList", "#ringkern=T50-4;0,5;21"),
-        ("ACoreInSmallLetters", "#ringkern=t50-2;0,5;22"),
+        ("NoCalculation", "#nichts=16;35;70", "Dieser Link nennt keine Berechnung dieser Seite."),
+        ("TooFewFields", "#spule=16;35",
+         "Dieser Link bringt nicht so viele Werte, wie seine Berechnung liest."),
+        ("TooManyFields", "#drahtspule=16;0,5;0,5;70;1",
+         "Dieser Link bringt nicht so viele Werte, wie seine Berechnung liest."),
+        ("NoFields", "#schwingkreis",
+         "Dieser Link bringt nicht so viele Werte, wie seine Berechnung liest."),
+        ("BrokenEscape", "#spule=%E0;35;70", "Die Werte dieses Links sind nicht lesbar."),
+        # A place on the page, not a calculation: nothing to say.
+        ("ASectionsHeading", "#LabelDraht", ""),
+        ("ACoreNotInTheList", "#ringkern=T50-4;0,5;21",
+         "Dieser Link: Kern: 'T50-4' ist kein bekannter Ringkern."),
+        ("AWrongFieldBesideACoreInSmallLetters", "#ringkern=t50-2;x;21",
+         "Dieser Link: Drahtdurchmesser blank: 'x' ist kein gültiger Gleitkommawert."),
     ]
 
-    def test_what_names_no_calculation_changes_nothing(self):
+    def test_a_wrong_link_says_so_and_changes_nothing(self):
         fields = [f for f in TAB_ORDER + BUILDER_FIELDS if not f.startswith("Button")]
         self.open_with("")
         design = list(map(self.value, fields))
-        for name, fragment in self.NOT_A_CALCULATION:
+        for name, fragment, line in self.NOT_A_CALCULATION:
             with self.subTest(name):
                 self.open_with(fragment)
                 self.driver.execute_script("return new Promise((r) => setTimeout(r, 100))")
                 self.assertEqual(list(map(self.value, fields)), design)
                 self.assertFalse(self.state()["boxOpen"])
                 self.assertEqual(self.hash(), fragment)
+                self.assertEqual(self.driver.execute_script(
+                    "const p = document.getElementById('LinkProblem');"
+                    "return p.checkVisibility() ? p.textContent : ''"), line)
 
 
 class FoldTest(PageTest):
-    """Six sections on a phone: the window's first, the list at the top that
+    """Seven sections on a phone: the window's first, the list at the top that
     leads to the builder's, each section folded by its caption."""
 
     def shown(self, id):
@@ -1335,9 +1421,10 @@ class FoldTest(PageTest):
             [True, ["Spulen und Schwingkreisberechnung", "Spulenberechnung",
                     "Schwingkreisberechnung"]],
             [True, ["Spule aus Draht"]], [True, ["Güte der Spule"]], [True, ["Ringkern"]],
-            [True, ["Mehrlagige Spule"]]])
+            [True, ["Mehrlagige Spule"]], [True, ["Schwingkreis-Entwurf"]]])
         self.assertEqual([a.text for a in self.driver.find_elements(By.CSS_SELECTOR, "nav a")],
-                         ["Spule aus Draht", "Güte der Spule", "Ringkern", "Mehrlagige Spule"])
+                         ["Spule aus Draht", "Güte der Spule", "Ringkern", "Mehrlagige Spule",
+                          "Schwingkreis-Entwurf"])
 
     def test_the_list_leads_to_a_section_and_opens_it(self):
         self.driver.set_window_size(360, 640)
@@ -1345,7 +1432,8 @@ class FoldTest(PageTest):
             self.browser.open(self.server.url)
             self.click("Button1")
             sections = (("LabelDraht", "EdDrDurchm"), ("LabelGuete", "EdGFrequenz"),
-                        ("LabelRingkern", "EdKern"), ("LabelMehrlagig", "EdMlDurchm"))
+                        ("LabelRingkern", "EdKern"), ("LabelMehrlagig", "EdMlDurchm"),
+                        ("LabelSchwingkreis", "EdSkIndukt"))
             for heading, _ in sections:
                 self.element(heading).click()  # folds it
             links = self.driver.find_elements(By.CSS_SELECTOR, "nav a")
@@ -1378,7 +1466,7 @@ class FoldTest(PageTest):
         self.driver.refresh()
         self.browser.wait_until("return document.documentElement.dataset.ready !== undefined")
         self.assertEqual(self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True] * 5)
+            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True] * 6)
         self.assertEqual(self.driver.execute_script(
             "return [localStorage.length, sessionStorage.length, document.cookie]"), [0, 0, ""])
 

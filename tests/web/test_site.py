@@ -22,7 +22,7 @@ FROM_DISK = ("Vom Datenträger geöffnet rechnet diese Seite nicht: Ihr Rechenwe
 OUTCOME = """
 const box = document.getElementById("MessageBox");
 return {
-    results: Array.from(document.querySelectorAll("input[readonly]"), (e) => [e.id, e.value]),
+    results: Array.from(document.querySelectorAll("input[readonly], output"), (e) => [e.id, e.value]),
     box: box.open ? [document.getElementById("MessageBoxCaption").textContent,
                      document.getElementById("MessageBoxText").textContent] : null,
 };
@@ -77,6 +77,9 @@ class SingleFileTest(test_page.PageTest):
         for s, p in zip(single, served):
             with self.subTest(s[:2]):
                 self.assertEqual(s, p)
+
+    def test_a_slow_calculation_leaves_the_page_answering(self):
+        test_page.a_slow_calculation(self, pathlib.Path(SINGLE_FILE).as_uri())
 
     def test_says_nothing_of_the_disk_and_needs_no_other_file(self):
         self.browser.open(pathlib.Path(SINGLE_FILE).as_uri())

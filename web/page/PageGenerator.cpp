@@ -11,26 +11,32 @@
 //
 // The builder's sections, the coil of round wire first, are the page's own
 // (the window has no such calculations): their table is
-// WireSectionDesign.h, the toroid cores to choose from the catalogue's
+// BuilderSections.h beside this file, the toroid cores to choose from the catalogue's
 // (calc/ToroidCores.h). They follow the window in document and tab order,
 // each foldable, and a list at the top leads to them.
+#include "calc/Catalogue.h"
 #include "calc/ToroidCores.h"
 #include "errors/Exception.h"
 #include "resources/GermanStrings.h"
 #include "ui/design/Form1Design.h"
-#include "ui/design/WireSectionDesign.h"
+#include "web/page/BuilderSections.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+[[noreturn]] void fail(const std::string& message);
 
 // The calculations that the window's sections call, by heading. The name is
 // the module's function suffix and the command-line tool's subcommand.
@@ -219,78 +225,238 @@ std::string sectionHtml(const Section& section, const std::vector<int>& rowTops)
 // figures are shown rounded (data-display), in full in the tool's line that
 // the copy button takes; Enter in one of its fields presses its column's
 // button.
-std::string textField(const design::wire::Field& f, bool result)
+// What the catalogue says of a builder's field: the kind of the entry's
+// field it is (an input), and its unit. A field that two calculations read
+// or write is the same to both, or the build stops.
+std::map<const builder::Field*, calc::FieldKind> kinds;
+std::map<const builder::Field*, std::string_view> units;
+
+void describe(const builder::Field* f, std::string_view unit, const calc::FieldKind* kind,
+              std::string_view calculation)
 {
-    return "<input type=\"text\" id=\"" + escaped(f.name) + "\" value=\"" + escaped(f.text) + "\"" +
-           (result ? " readonly" : "") +
-           " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+    const auto [at, added] = units.emplace(f, unit);
+    if (!added && at->second != unit)
+        fail(std::string(f->name) + " has two units, the second from " + std::string(calculation));
+    if (!kind)
+        return;
+    const auto [kindAt, kindAdded] = kinds.emplace(f, *kind);
+    if (!kindAdded && kindAt->second != *kind)
+        fail(std::string(f->name) + " has two kinds, the second from " + std::string(calculation));
 }
 
-// The catalogue's cores by name, the field's text the one chosen at first.
-std::string toroidList(const design::wire::Field& f)
+// A calculation of the page against its catalogue entry: as many fields,
+// in the entry's order, as many results as its figures (the page's
+// calculations write no elements), each with the entry's unit and kind;
+// and a figure taken from a further calculation at its place.
+void holdTo(std::string_view name, std::span<const builder::Field* const> inputs,
+            std::span<const builder::Field* const> results, bool allResults)
+{
+    const calc::Calculation* entry = calc::findCalculation(name);
+    if (!entry)
+        fail("the catalogue has no calculation " + std::string(name));
+    const auto given = [](std::span<const builder::Field* const> fields) {
+        return static_cast<std::size_t>(
+            std::count_if(fields.begin(), fields.end(), [](const builder::Field* f) { return f; }));
+    };
+    const std::span<const calc::FigureSpec> figures = entry->figures.head;
+    if (given(inputs) != entry->fields.size() || entry->figures.elementCountField >= 0 ||
+        (allResults ? given(results) != figures.size() : results.size() < figures.size()))
+        fail("the page's " + std::string(name) + " reads or writes another number of fields " +
+             "than its catalogue entry");
+    for (std::size_t i = 0; i < entry->fields.size(); ++i) {
+        if (!inputs[i])
+            fail("the page's " + std::string(name) + " leaves out a field");
+        describe(inputs[i], entry->fields[i].unit, &entry->fields[i].kind, name);
+    }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        if (results[i])
+            describe(results[i], figures[i].unit, nullptr, name);
+}
+
+void holdToCatalogue()
+{
+    for (const builder::Section& section : builder::sections)
+        for (const builder::Calculation& calc : section.calculations) {
+            holdTo(calc.name, calc.inputs, calc.results, true);
+            if (calc.then)
+                holdTo(calc.then->name, calc.then->inputs, calc.then->results, false);
+        }
+}
+
+std::string_view unitOf(const builder::Field& f)
+{
+    const auto at = units.find(&f);
+    return at == units.end() ? std::string_view() : at->second;
+}
+
+calc::FieldKind kindOf(const builder::Field& f)
+{
+    const auto at = kinds.find(&f);
+    if (at == kinds.end())
+        fail(std::string(f.name) + " is read by no calculation");
+    return at->second;
+}
+
+std::string textField(const builder::Field& f)
+{
+    // A phone's keyboard for the field: digits and the separator, or digits.
+    const std::string_view keyboard = kindOf(f) == calc::FieldKind::Whole ? "numeric" : "decimal";
+    return "<input type=\"text\" id=\"" + escaped(f.name) + "\" value=\"" + escaped(f.text) +
+           "\" inputmode=\"" + std::string(keyboard) +
+           "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+}
+
+// A result is no field: the program writes it, the user may select it, and
+// Tab reaches it, as a read-only field of the window.
+std::string resultField(const builder::Field& f)
+{
+    std::string out = "<output id=\"" + escaped(f.name) + "\" tabindex=\"0\"";
+    for (const builder::LargerUnit& u : builder::largerUnits)
+        if (u.unit == unitOf(f))
+            out += " data-larger-unit=\"" + escaped(u.larger) + "\"";
+    return out + "></output>";
+}
+
+// A figure of the catalogue as the page writes it to a core: four
+// significant digits, with the full stop, which the page's script turns into
+// the browser's separator.
+std::string figure(double value)
+{
+    char text[32];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 4);
+    if (error != std::errc())
+        fail("a core's figure does not fit its text");
+    return {text, end};
+}
+
+// The catalogue's cores by name, the field's text the one chosen at first,
+// each with its A_L and size for the line beside the list.
+std::string toroidList(const builder::Field& f)
 {
     std::string out = "<select id=\"" + escaped(f.name) + "\" autocomplete=\"off\">";
     bool chosen = false;
     for (const calc::ToroidCore& core : calc::toroidCores()) {
         const bool initial = core.name == f.text;
         chosen = chosen || initial;
-        out += std::string("<option") + (initial ? " selected" : "") + ">" + escaped(core.name) +
-               "</option>";
+        const std::string about = figure(core.inductanceFactor) + " nH/N²; " +
+                                  figure(core.outerDiameter) + " × " + figure(core.innerDiameter) +
+                                  " × " + figure(core.height) + " mm";
+        out += std::string("<option") + (initial ? " selected" : "") + " data-about=\"" +
+               escaped(about) + "\">" + escaped(core.name) + "</option>";
     }
-    if (!chosen) {
-        std::cerr << "page generator: " << f.name << " names no core of the catalogue\n";
-        std::exit(1);
-    }
+    if (!chosen)
+        fail(std::string(f.name) + " names no core of the catalogue");
     return out + "</select>";
 }
 
-std::string builderField(const design::wire::Field& f, bool result)
+std::string builderField(const builder::Field& f, bool result)
 {
-    namespace wire = design::wire;
     const std::string id = escaped(f.name);
     std::string out = "<div class=\"row\">";
-    out += f.entry == wire::Entry::ToroidCore ? toroidList(f) : textField(f, result);
+    if (result)
+        out += resultField(f);
+    else
+        out += kindOf(f) == calc::FieldKind::Core ? toroidList(f) : textField(f);
     // Caption and unit flow as one text, wrapping together on a phone.
     out += "<span class=\"caption\"><label for=\"" + id + "\">" + escaped(f.caption) + "</label>";
-    if (!f.unit.empty())
-        out += " <label for=\"" + id + "\" class=\"unit\">" + escaped(f.unit) + "</label>";
-    return out + "</span></div>\n";
+    if (const std::string_view unit = unitOf(f); !unit.empty())
+        out += " <label for=\"" + id + "\" class=\"unit\">" + escaped(unit) + "</label>";
+    out += "</span></div>\n";
+    // The chosen core's figures, which the page's script writes beside it.
+    if (!result && kindOf(f) == calc::FieldKind::Core)
+        out += builderField(builder::EdKernDaten, true);
+    return out;
+}
+
+std::string ids(std::span<const builder::Field* const> fields)
+{
+    std::string out;
+    for (const builder::Field* f : fields) {
+        if (!out.empty())
+            out += ' ';
+        out += f ? escaped(f->name) : "-";
+    }
+    while (out.ends_with(" -"))
+        out.resize(out.size() - 2);
+    return out;
+}
+
+// What a calculation does besides writing its figures, as data on its
+// button for the page's script.
+std::string extraAttributes(const builder::Calculation& calc)
+{
+    std::string out;
+    if (const builder::Then* then = calc.then)
+        out += " data-then=\"" + escaped(then->name) + "\" data-then-inputs=\"" +
+               ids(then->inputs) + "\" data-then-results=\"" + ids(then->results) + "\"";
+    if (calc.shows) {
+        // "D {0} mm, d {1} mm, …": the inputs that name the coil, by index.
+        std::string pattern;
+        for (std::size_t i = 0; i < calc.inputs.size(); ++i) {
+            const builder::Field* f = calc.inputs[i];
+            if (!f || f->symbol.empty())
+                continue;
+            if (!pattern.empty())
+                pattern += ", ";
+            pattern += std::string(f->symbol) + " {" + std::to_string(i) + "}";
+            if (const std::string_view unit = unitOf(*f); !unit.empty())
+                pattern += " " + std::string(unit);
+        }
+        out += " data-shows=\"" + escaped(calc.shows->name) + "\" data-shows-pattern=\"" +
+               escaped(pattern) + "\"";
+    }
+    return out;
 }
 
 // The fields already on the page stay where they are: a later calculation
 // that reads them, in the same section or a later one, reads them there.
-std::string builderSectionHtml(const design::wire::Section& section,
-                               std::vector<const design::wire::Field*>& shown)
+std::string builderSectionHtml(const builder::Section& section,
+                               std::vector<const builder::Field*>& shown)
 {
-    namespace wire = design::wire;
     const std::string heading = escaped(section.headingName);
     std::string out = "<details class=\"frame\" open>\n<summary><h2 id=\"" + heading + "\">" +
                       escaped(section.heading) + "</h2></summary>\n";
     out += "<section class=\"builder\" aria-labelledby=\"" + heading + "\">\n";
-    for (const wire::Calculation& calc : section.calculations) {
+    for (const builder::Calculation& calc : section.calculations) {
         std::vector<std::string_view> inputs, results;
-        for (const wire::Field* f : calc.inputs)
+        for (const builder::Field* f : calc.inputs)
             if (f)
                 inputs.push_back(f->name);
-        for (const wire::Field* f : calc.results)
+        for (const builder::Field* f : calc.results)
             if (f)
                 results.push_back(f->name);
         out += "<div class=\"part\">\n";
         if (!calc.note.empty())
             out += "<p class=\"note\">" + escaped(calc.note) + "</p>\n";
-        for (const wire::Field* f : calc.inputs)
+        for (const builder::Field* f : calc.inputs)
             if (f && std::find(shown.begin(), shown.end(), f) == shown.end()) {
                 shown.push_back(f);
                 out += builderField(*f, false);
             }
         const std::string button = escaped(calc.button);
         out += "<div class=\"row\"><button type=\"button\" id=\"" + button + "\"" +
-               calculationAttributes(calc.name, inputs, results) + " data-display=\"rounded\">" +
-               escaped(calc.caption) + "</button></div>\n";
-        for (const wire::Field* f : calc.results)
+               calculationAttributes(calc.name, inputs, results) + extraAttributes(calc) +
+               " data-display=\"rounded\">" + escaped(calc.caption) + "</button></div>\n";
+        for (const builder::Field* f : calc.results)
             if (f)
                 out += builderField(*f, true);
-        // Nothing to copy before the first result.
+        if (calc.then)
+            for (const builder::Field* f : calc.then->results)
+                if (f)
+                    out += builderField(*f, true);
+        if (calc.shows)
+            out += builderField(*calc.shows, true);
+        if (const builder::Exceeds* e = calc.exceeds)
+            out += "<p class=\"note exceeds\" id=\"" + button + "Exceeds\" data-count=\"" +
+                   escaped(e->count->name) + "\" data-most=\"" + escaped(e->most->name) +
+                   "\" hidden>" + escaped(e->note) + "</p>\n";
+        // Nothing to take over or to copy before the first result.
+        if (const builder::TakeOver* t = calc.takeOver)
+            out += "<div class=\"row\"><button type=\"button\" id=\"" + button +
+                   "Take\" class=\"take\" data-takes=\"" + escaped(t->from->name) +
+                   "\" data-into=\"" + escaped(t->into->name) + "\" data-of=\"" + button +
+                   "\" disabled>" + escaped(strings::WebTakeOver) + "</button></div>\n";
         out += "<div class=\"row\"><button type=\"button\" id=\"" + button +
                "Copy\" class=\"copy\" data-copies=\"" + button + "\" disabled>" +
                escaped(strings::WebCopy) + "</button></div>\n";
@@ -305,7 +471,7 @@ std::string builderList()
 {
     std::string out = "<nav aria-labelledby=\"BuilderList\"><span id=\"BuilderList\">" +
                       escaped(strings::WebBuilderSections) + "</span><ul>";
-    for (const design::wire::Section& s : design::wire::sections)
+    for (const builder::Section& s : builder::sections)
         out +=
             "<li><a href=\"#" + escaped(s.headingName) + "\">" + escaped(s.heading) + "</a></li>";
     return out + "</ul></nav>\n";
@@ -322,6 +488,17 @@ std::string updateNotice()
            escaped(line.substr(0, line.size() - button.size())) +
            "<button type=\"button\" id=\"UpdateReload\">" + escaped(button) +
            "</button></p></div>\n";
+}
+
+// The line that a link the page cannot follow says so in; the page's
+// script writes one of these texts into it, or a calculation's message.
+std::string linkProblem()
+{
+    return "<p id=\"LinkProblem\" class=\"link-problem\" role=\"status\" data-unknown=\"" +
+           escaped(strings::WebLinkUnknown) + "\" data-field-count=\"" +
+           escaped(strings::WebLinkFieldCount) + "\" data-unreadable=\"" +
+           escaped(strings::WebLinkUnreadable) + "\" data-error=\"" +
+           escaped(strings::WebLinkError) + "\" hidden></p>\n";
 }
 
 // The stop icon of the message boxes: a white cross on a red disc.
@@ -363,22 +540,12 @@ std::string fromDiskNotice()
            "</p>\n<script>if(location.protocol===\"file:\")FromDisk.hidden=false</script>\n";
 }
 
-// The module's files are fetched at once, beside the style sheet, rather
-// than one after the other as each script finds the next. The WebAssembly
-// file is not only fetched but compiled from its first byte on, by a script
-// that stands before the style sheet (a script after it would wait for it):
-// the compilation runs on the browser's own threads while the style sheet
-// and the page's scripts arrive and the page is parsed. core.js takes it
-// from there (spulenCompilation), or starts it itself where it is missing.
-std::string preloads(const std::vector<std::string>& moduleFiles)
-{
-    std::string out;
-    for (const std::string& file : moduleFiles)
-        if (file.ends_with(".js"))
-            out += "<link rel=\"modulepreload\" href=\"" + escaped(file) + "\">\n";
-    return out;
-}
-
+// The WebAssembly file is not only fetched but compiled from its first byte
+// on, by a script that stands before the style sheet (a script after it
+// would wait for it): the compilation runs on the browser's own threads
+// while the style sheet and the page's scripts arrive and the page is
+// parsed. core.js takes it from there (spulenCompilation) to the module's
+// worker, or starts it itself where it is missing.
 std::string earlyCompilation(const std::vector<std::string>& moduleFiles)
 {
     std::string out;
@@ -410,8 +577,9 @@ std::string page(const std::vector<std::string>& moduleFiles)
         body += sectionHtml(s, rowTops);
     body += "</div>\n<div class=\"notice\"><p id=\"" + escaped(notice->name) + "\">" +
             escaped(notice->text) + "</p></div>\n</details>\n";
-    std::vector<const design::wire::Field*> shown;
-    for (const design::wire::Section& s : design::wire::sections)
+    holdToCatalogue();
+    std::vector<const builder::Field*> shown;
+    for (const builder::Section& s : builder::sections)
         body += builderSectionHtml(s, shown);
 
     std::string out;
@@ -430,10 +598,9 @@ std::string page(const std::vector<std::string>& moduleFiles)
     out += "<style>:root{--window-font:" + jsonString(design::windowFontFace) +
            ";--heading-font:" + jsonString(design::headingFontFace) + "}</style>\n";
     out += pageScript;
-    out += preloads(moduleFiles);
     out += "</head>\n<body>\n";
     out += fromDiskNotice();
-    out += "<header>\n" + updateNotice() + builderList() + "</header>\n";
+    out += "<header>\n" + updateNotice() + builderList() + linkProblem() + "</header>\n";
     out += "<main>\n" + body + "</main>\n";
     // Each new result is read out here, with its field's labels.
     out += "<div id=\"Announcement\" class=\"announcement\" role=\"status\" "
@@ -601,7 +768,7 @@ std::string asClassicScript(const std::string& module, const std::string& path)
 
 struct SingleFile
 {
-    std::string style, icon, loader, wasm;
+    std::string style, icon, loader, wasm, worker;
     std::vector<std::string> scripts;
 };
 
@@ -633,14 +800,16 @@ std::string singleFile(const SingleFile& parts)
                     "\"),c=>c.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream("
                     "\"gzip\")),{headers:{\"Content-Type\":\"application/wasm\"}}));"
                     "spulenCompilation.catch(()=>{})}</script>\n");
-    replaceOnce(html, std::string(pageScript) + preloads(moduleFiles), "");
-    // The page's scripts at the end of the body, where a classic script
-    // finds the elements that a deferred module script would find; its
-    // loader first, which defines the module's factory.
+    replaceOnce(html, pageScript, "");
+    // The worker's script as a text that core.js starts from a Blob: the
+    // loader first, which defines the module's factory. Then the page's
+    // scripts at the end of the body, where a classic script finds the
+    // elements that a deferred module script would find.
     const std::string loader = read(parts.loader);
     checkEmbeddable(loader, "script", parts.loader);
-    std::string scripts =
-        "<script>\n" + loader + "</script>\n<script>\n(async () => {\n\"use strict\";\n";
+    std::string scripts = "<script type=\"text/plain\" id=\"CoreWorker\">\n" + loader +
+                          asClassicScript(read(parts.worker), parts.worker) +
+                          "</script>\n<script>\n(async () => {\n\"use strict\";\n";
     for (const std::string& path : parts.scripts)
         scripts += asClassicScript(read(path), path);
     scripts += "})();\n</script>\n";
@@ -653,8 +822,9 @@ std::string singleFile(const SingleFile& parts)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 7 && args[0] == "--single-file") {
-        const SingleFile parts{args[2], args[3], args[4], args[5], {args.begin() + 6, args.end()}};
+    if (args.size() >= 8 && args[0] == "--single-file") {
+        const SingleFile parts{args[2], args[3], args[4],
+                               args[5], args[6], {args.begin() + 7, args.end()}};
         if (!write(args[1], singleFile(parts)))
             fail("cannot write " + args[1]);
         return 0;
@@ -662,7 +832,7 @@ int main(int argc, char** argv)
     if (args.empty() || args[0].starts_with("--")) {
         std::cerr << "usage: spulen-page-generator SITE-FOLDER [MODULE-FILE...]\n"
                      "       spulen-page-generator --single-file OUTPUT STYLE ICON LOADER WASM "
-                     "SCRIPT...\n";
+                     "WORKER SCRIPT...\n";
         return 2;
     }
     const std::string& site = args[0];

@@ -1,84 +1,69 @@
-// The page's one door to the module: it loads it, hands it the fields'
-// texts and turns its answers into outcomes. It knows the shape of an
-// answer, not what the answer means.
-// The loader is part of the page's script: imported later, it would cost
-// the page one more turn of the browser's event loop before its first
-// calculation. A site without it runs no script of the page at all.
-import createSpulenModule from "./spulen.js";
+// The page's one door to the module, which lives in a worker of its own
+// (worker.js): a calculation that takes seconds leaves the page answering
+// its keys and clicks. Every call answers with a promise.
 
 // The program file: the run-time library in it shows the domain-error box.
 const programFileName = "spulen.wasm";
 
+// The single file brings the worker's script as the text of an element,
+// since a page opened from the disk may start no worker from a file.
+function startWorker() {
+    const inline = document.getElementById("CoreWorker");
+    if (!inline)
+        return new Worker("worker.js", { type: "module" });
+    const script = new Blob([inline.textContent], { type: "text/javascript" });
+    return new Worker(URL.createObjectURL(script));
+}
+
 export function loadCore() {
-    // A file that does not come or does not compile ends the loading; the
-    // loader itself would wait for its instance for ever.
-    let fail;
-    const failure = new Promise((resolve, reject) => {
-        fail = reject;
-    });
-    failure.catch(() => {});
     // Compiled from the first byte on, on the browser's own threads: started
     // by the page's head before the style sheet (index.html), else here, as
-    // a promise even where WebAssembly is missing.
-    // The file lies beside the page (a module's own address would tie this
-    // script to being one: the single file runs it as a classic script).
+    // a promise even where WebAssembly is missing. The file lies beside the
+    // page.
     const compiled =
         self.spulenCompilation ??
         (async () => WebAssembly.compileStreaming(fetch(programFileName)))();
-    compiled.catch(fail);
-    const instantiateWasm = (imports, receiveInstance) => {
-        compiled
-            .then((wasm) =>
-                WebAssembly.instantiate(wasm, imports).then((instance) =>
-                    receiveInstance(instance, wasm),
-                ),
-            )
-            .catch(fail);
-        return {};
-    };
-    return Promise.race([failure, createSpulenModule({ instantiateWasm })]).then(door);
-}
-
-function door(module) {
-    const domainErrorMessage = withTexts(module, [], module._spulen_domain_error);
-    return {
-        programFileName,
-        separator: (localeDecimal) => withTexts(module, [localeDecimal], module._spulen_separator),
-        // The outcome of the named calculation: the result fields' texts
-        // (separated by TABs), or the message of the error that ended it, or
-        // the domain error's message and then the result field's text.
-        calculate(name, texts, separator) {
-            // Each text ends at its first NUL, as the module reads it.
-            const fields = texts.map((text) => text.split("\0", 1)[0] + "\0").join("");
-            const answer = withTexts(module, [name, fields, separator], (n, f, s) =>
-                module._spulen_calculate(n, f, texts.length, s),
-            );
-            const text = answer.slice(1);
-            switch (answer[0]) {
-                case "R":
-                    return { result: text };
-                case "E":
-                    return { error: text };
-                case "D":
-                    return { domainError: domainErrorMessage, result: text };
+    return new Promise((resolve, reject) => {
+        let worker;
+        try {
+            worker = startWorker();
+        } catch (error) {
+            reject(error);
+            return;
+        }
+        const pending = new Map();
+        let nextCall = 0;
+        const call = (name, args) =>
+            new Promise((resolveCall, rejectCall) => {
+                pending.set(nextCall, { resolveCall, rejectCall });
+                worker.postMessage({ id: nextCall++, call: name, args });
+            });
+        const fail = (error) => {
+            worker.terminate();
+            reject(error);
+            pending.forEach(({ rejectCall }) => rejectCall(error));
+            pending.clear();
+        };
+        worker.onerror = (event) => fail(new Error(event.message ?? "worker.js"));
+        worker.onmessage = ({ data }) => {
+            if (data.ready)
+                resolve({
+                    programFileName,
+                    separator: (localeDecimal) => call("separator", [localeDecimal]),
+                    calculate: (name, texts, separator) =>
+                        call("calculate", [name, texts, separator]),
+                });
+            else if (data.failed !== undefined)
+                fail(new Error(data.failed));
+            else {
+                const { resolveCall, rejectCall } = pending.get(data.id);
+                pending.delete(data.id);
+                if (data.error !== undefined)
+                    rejectCall(new Error(data.error));
+                else
+                    resolveCall(data.answer);
             }
-            throw new Error(`${name} answered ${JSON.stringify(answer)}`);
-        },
-    };
-}
-
-// A field may hold any text, however long: the texts go in through the
-// module's heap, and the answer is read before the next call replaces it.
-function withTexts(module, texts, call) {
-    const pointers = texts.map((text) => {
-        const size = module.lengthBytesUTF8(text) + 1;
-        const pointer = module._malloc(size);
-        module.stringToUTF8(text, pointer, size);
-        return pointer;
+        };
+        compiled.then((wasm) => worker.postMessage({ wasm }), fail);
     });
-    try {
-        return module.UTF8ToString(call(...pointers));
-    } finally {
-        pointers.forEach((pointer) => module._free(pointer));
-    }
 }
