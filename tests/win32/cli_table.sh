@@ -45,7 +45,8 @@ check 0 "$(printf '70\t35,84')" "" windungen 16 35 35,8
 check 0 "$(printf '30,9638099770749\t0,827815098433453')" "" nagaoka 16,5 35,2 70
 check 0 "$(printf '30\t15\t9,95982825690398\t1508,03907575732')" "" drahtspule-entwurf 16 0,5 0,5 10
 check 0 "1.0.0.0" "" --version
-check 2 "" "$("$wine" "$cli" --help | tr -d '\r')" spule 16
+# A wrong number of values: that calculation's usage line and the way to the rest.
+check 2 "" "$(printf 'Aufruf:\n  spulen-schwingkreis-cli spule DURCHMESSER LAENGE WINDUNGEN\nAlle Unterbefehle beschreibt: spulen-schwingkreis-cli --help')" spule 16
 out=$(printf 'spule\t16\t35\t70\r\nschwingkreis\t-1\t1\r\nspule\tx\t1\t1\n' |
       "$wine" "$cli" stapel 2>/dev/null | od -An -c | tr -s ' ')
 if [ "$out" = "$(printf '35,84\n0\n\n' | od -An -c | tr -s ' ')" ]; then
