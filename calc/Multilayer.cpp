@@ -426,6 +426,8 @@ private:
         const int low = std::ilogb(w.wire);
         const double farthest =
             w.pitch * static_cast<double>(std::max<std::int64_t>(w.perLayer, 8944));
+        if (!std::isfinite(farthest))
+            return 0;
         const int high = std::ilogb(std::max(w.former, farthest));
         if ((low >= -near && high <= near) || high - low > widest)
             return 0;
