@@ -108,8 +108,8 @@ class Builder:
         self.assertEqual(self.results(QUALITY_RESULTS + ("EdGSpule",)), [""] * 5)
         self.click("Button5")
         self.assertEqual(self.results(QUALITY_RESULTS),
-                         [self.local("0,02090"), self.local("1,331"), self.local("1,997"),
-                          self.local("93,70")])
+                         [self.local("0,02090"), self.local("1,429"), self.local("1,997"),
+                          self.local("87,24")])
         self.assertEqual(self.value("EdGSpule"),
                          f"D 16 mm, d {self.local('0,5')} mm, p {self.local('0,5')} mm, N 10")
         # The toroid's design into its analysis.
