@@ -657,7 +657,8 @@ class SectionsTest(PageTest):
                          ["Für die Spule aus Draht oben, bei einer Frequenz unter ihrer "
                           "Eigenresonanz:", "Ein Kern beliebiger Maße mit rechteckigem Querschnitt:",
                           "Zu einer Frequenz das zweite Bauteil des Schwingkreises:",
-                          "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:"])
+                          "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:",
+                          "Kondensatoren der Reihe E12, Spulen als ganze Windungen (nur Tiefpass):"])
 
     def test_the_list_holds_the_catalogue(self):
         names = self.driver.execute_script(
@@ -1432,7 +1433,7 @@ class LinkTest(PageTest):
         opened, top = self.driver.execute_script("""
             return [Array.from(document.querySelectorAll("details"), (d) => d.open),
                     document.getElementById("LabelGuete").getBoundingClientRect().top];""")
-        self.assertEqual(opened, [True] * 6)
+        self.assertEqual(opened, [True] * 7)
         self.assertTrue(0 <= top < 100, top)
         # A core from the list.
         self.driver.execute_script("location.hash = '#ringkern-entwurf=FT37-61;0,3;1000'")
@@ -1489,10 +1490,10 @@ class FoldTest(PageTest):
             [True, ["Spulen und Schwingkreisberechnung", "Spulenberechnung",
                     "Schwingkreisberechnung"]],
             [True, ["Spule aus Draht"]], [True, ["Güte der Spule"]], [True, ["Ringkern"]],
-            [True, ["Mehrlagige Spule"]], [True, ["Schwingkreis-Entwurf"]]])
+            [True, ["Mehrlagige Spule"]], [True, ["Schwingkreis-Entwurf"]], [True, ["Filter"]]])
         self.assertEqual([a.text for a in self.driver.find_elements(By.CSS_SELECTOR, "nav a")],
                          ["Spule aus Draht", "Güte der Spule", "Ringkern", "Mehrlagige Spule",
-                          "Schwingkreis-Entwurf"])
+                          "Schwingkreis-Entwurf", "Filter"])
 
     def test_the_list_leads_to_a_section_and_opens_it(self):
         self.driver.set_window_size(360, 640)
@@ -1534,7 +1535,7 @@ class FoldTest(PageTest):
         self.driver.refresh()
         self.browser.wait_until("return document.documentElement.dataset.ready !== undefined")
         self.assertEqual(self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True] * 6)
+            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True] * 7)
         self.assertEqual(self.driver.execute_script(
             "return [localStorage.length, sessionStorage.length, document.cookie]"), [0, 0, ""])
 
