@@ -313,6 +313,43 @@ inline constexpr std::string_view TankInductanceCalculate = "Induktivität berec
 inline constexpr std::string_view TankTurnsNote =
     "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:";
 
+// The filter: the kind, its fields and its table, the parts built on a
+// toroid, and the plot of its response. {k} stands for an element's number,
+// {f} for a frequency's name, {v} for a loss.
+inline constexpr std::string_view FilterHeading = "Filter";
+inline constexpr std::string_view FilterKind = "Art";
+inline constexpr std::string_view FilterLowPass = "Tiefpass";
+inline constexpr std::string_view FilterHighPass = "Hochpass";
+inline constexpr std::string_view FilterBandPass = "Bandpass";
+inline constexpr std::string_view FilterOrder = "Ordnung";
+inline constexpr std::string_view FilterRipple = "Welligkeit";
+inline constexpr std::string_view FilterRippleNote = "0 für Butterworth";
+inline constexpr std::string_view FilterFrequency = "Grenzfrequenz";
+inline constexpr std::string_view FilterLowerEdge = "Untere Grenzfrequenz";
+inline constexpr std::string_view FilterUpperEdge = "Obere Grenzfrequenz";
+inline constexpr std::string_view FilterImpedance = "Impedanz";
+inline constexpr std::string_view FilterCalculate = "Filter berechnen";
+inline constexpr std::string_view FilterPart = "Bauteil";
+inline constexpr std::string_view FilterPlace = "Lage";
+inline constexpr std::string_view FilterValue = "Wert";
+inline constexpr std::string_view FilterShunt = "gegen Masse";
+inline constexpr std::string_view FilterSeries = "in Reihe";
+inline constexpr std::string_view FilterShuntResonator = "Parallelkreis gegen Masse";
+inline constexpr std::string_view FilterSeriesResonator = "Serienkreis in Reihe";
+inline constexpr std::string_view FilterTurnsOn = "Windungen auf";
+inline constexpr std::string_view FilterBuildHeading = "Bauen mit Ringkern";
+inline constexpr std::string_view FilterBuildNote =
+    "Kondensatoren der Reihe E12, Spulen als ganze Windungen (nur Tiefpass):";
+inline constexpr std::string_view FilterBuild = "Bauen";
+inline constexpr std::string_view FilterPlotName = "Einfügedämpfung über der Frequenz";
+inline constexpr std::string_view FilterPlotFrequency = "Frequenz in kHz";
+inline constexpr std::string_view FilterPlotLoss = "Einfügedämpfung in dB";
+inline constexpr std::string_view FilterIdeal = "genaue Werte";
+inline constexpr std::string_view FilterBuilt = "gebaut";
+inline constexpr std::string_view FilterPlotSays = "Einfügedämpfung der genauen Werte:";
+inline constexpr std::string_view FilterPlotSaysBuilt = "Einfügedämpfung der gebauten Teile:";
+inline constexpr std::string_view FilterLossAt = "{v} dB bei {f}";
+
 // Figures of the tool's calculations that name none of the sections above.
 inline constexpr std::string_view ResonanceFrequency = "Resonanzfrequenz";
 inline constexpr std::string_view Capacitance = "Kapazität";

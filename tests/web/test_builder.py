@@ -19,7 +19,7 @@ DESIGN_REALS = {"EdDraht": "0,5", "EdSteigung": "0,5", "EdRkDraht": "0,5", "EdRk
                 "EdRmAussen": "12,7", "EdRmInnen": "7,7", "EdRmHoehe": "4,83",
                 "EdMlDraht": "0,2", "EdMlSteigung": "0,23"}
 WHOLE_NUMBERS = {"EdDrWindung", "EdRkWindung", "EdRmWindung", "EdMlWindung", "EdSkDurchm",
-                 "EdSkLaenge"}
+                 "EdSkLaenge", "EdFiOrdnung"}
 
 # The contrast of two colours by WCAG 2's relative luminance, the page's
 # computed text colour against the panel behind it.

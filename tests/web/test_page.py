@@ -657,7 +657,8 @@ class SectionsTest(PageTest):
                          ["Für die Spule aus Draht oben, bei einer Frequenz unter ihrer "
                           "Eigenresonanz:", "Ein Kern beliebiger Maße mit rechteckigem Querschnitt:",
                           "Zu einer Frequenz das zweite Bauteil des Schwingkreises:",
-                          "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:"])
+                          "Die Spule des Fensters oben, Durchmesser und Länge in ganzen mm:",
+                          "Kondensatoren der Reihe E12, Spulen als ganze Windungen (nur Tiefpass):"])
 
     def test_the_list_holds_the_catalogue(self):
         names = self.driver.execute_script(
@@ -1045,6 +1046,74 @@ class LoadFailureTest(PageTest):
         pass
 
 
+class FilterTest(PageTest):
+    """The 40 m low-pass of the Handbuch, from the cut-off to the parts on a
+    T50-2: the table against the tool's lines, the plot and its words."""
+
+    DESIGN = ("500,057447831867", "1,49476202440959", "861,182233255579", "1,49476202440959",
+              "500,057447831867", "8283,44141496783")
+    BUILT_LOSSES = ("0,000208113477772718", "32,040776166031", "51,621529266172")
+
+    def table(self, id):
+        return self.driver.execute_script(
+            f"return Array.from(document.getElementById('{id}').tBodies[0].rows, (r) =>"
+            " [...Array.from(r.cells, (c) => c.textContent), r.cells[2].dataset.full])")
+
+    def press(self, button, curves):
+        self.element(button).click()
+        self.browser.wait_until(
+            "const p = document.getElementById('FilterPlot');"
+            f" return !p.hidden && p.querySelectorAll('polyline').length === {curves}"
+            " || document.getElementById('MessageBox').open", timeout=30)
+
+    def test_the_40_m_low_pass_from_cut_off_to_parts(self):
+        self.fill(("EdFiOrdnung", "EdFiWelligkeit", "EdFiFrequenz", "EdFiImpedanz"),
+                  ("5", "0,1", "7300", "50"))
+        self.assertTrue(self.element("EdFiObere").find_element(By.XPATH, "..").get_attribute(
+            "hidden"))
+        self.press("ButtonFilter", 1)
+        rows = self.table("FilterTabelle")
+        self.assertEqual(tuple(row[3] for row in rows), self.DESIGN)
+        self.assertEqual([row[:3] for row in rows], [
+            ["C1", "gegen Masse", "500,1 pF"], ["L2", "in Reihe", "1,495 µH"],
+            ["C3", "gegen Masse", "861,2 pF"], ["L4", "in Reihe", "1,495 µH"],
+            ["C5", "gegen Masse", "500,1 pF"],
+            ["Frequenz bei 3 dB Dämpfung", "", "8283 kHz"]])
+        plot = self.driver.execute_script(
+            "const svg = document.querySelector('#FilterPlot svg');"
+            " return [svg.getAttribute('role'), svg.getAttribute('aria-label'),"
+            " svg.querySelector('polyline').getAttribute('points').split(' ').length,"
+            " document.getElementById('FilterPlotText').textContent]")
+        self.assertEqual(plot[:3], ["img", "Einfügedämpfung über der Frequenz", 200])
+        self.assertRegex(plot[3], r"^Einfügedämpfung der genauen Werte: 0,\d+ dB bei 7300 kHz"
+                                  r" \(f\), 3\d,\d\d dB bei 14,60 MHz \(2 f\), \d\d,\d\d dB bei"
+                                  r" 21,90 MHz \(3 f\)$")
+
+        self.press("ButtonFilterBau", 2)
+        built = self.table("FilterBauTabelle")
+        self.assertEqual([row[2] for row in built[:5]], [
+            "470 pF", "17 Windungen auf T50-2, 1,416 µH", "820 pF",
+            "17 Windungen auf T50-2, 1,416 µH", "470 pF"])
+        self.assertEqual(tuple(row[3] for row in built[5:]), self.BUILT_LOSSES)
+        self.assertIn("Einfügedämpfung der gebauten Teile: 0,0002081 dB bei 7300 kHz (f),"
+                      " 32,04 dB bei 14,60 MHz (2 f), 51,62 dB bei 21,90 MHz (3 f)",
+                      self.value_text("FilterPlotText"))
+        # A changed field leaves the figures behind.
+        self.type_into("EdFiOrdnung", "7")
+        self.assertTrue(self.element("FilterPlot").get_attribute("hidden"))
+
+    def test_an_error_names_its_field(self):
+        self.type_into("EdFiOrdnung", "4")
+        self.element("ButtonFilter").click()
+        self.browser.wait_until("return document.getElementById('MessageBox').open")
+        self.assertIn("ungerade Ordnung", self.element("MessageBoxText").text)
+        self.close_box()
+        self.assertTrue(self.element("FilterTabelle").get_attribute("hidden"))
+
+    def value_text(self, id):
+        return self.driver.execute_script(f"return document.getElementById('{id}').textContent")
+
+
 class PhoneTest(PageTest):
     browser_options = {"mobile": {
         "deviceMetrics": {"width": 360, "height": 640, "pixelRatio": 2, "touch": True,
@@ -1364,7 +1433,7 @@ class LinkTest(PageTest):
         opened, top = self.driver.execute_script("""
             return [Array.from(document.querySelectorAll("details"), (d) => d.open),
                     document.getElementById("LabelGuete").getBoundingClientRect().top];""")
-        self.assertEqual(opened, [True] * 6)
+        self.assertEqual(opened, [True] * 7)
         self.assertTrue(0 <= top < 100, top)
         # A core from the list.
         self.driver.execute_script("location.hash = '#ringkern-entwurf=FT37-61;0,3;1000'")
@@ -1421,10 +1490,10 @@ class FoldTest(PageTest):
             [True, ["Spulen und Schwingkreisberechnung", "Spulenberechnung",
                     "Schwingkreisberechnung"]],
             [True, ["Spule aus Draht"]], [True, ["Güte der Spule"]], [True, ["Ringkern"]],
-            [True, ["Mehrlagige Spule"]], [True, ["Schwingkreis-Entwurf"]]])
+            [True, ["Mehrlagige Spule"]], [True, ["Schwingkreis-Entwurf"]], [True, ["Filter"]]])
         self.assertEqual([a.text for a in self.driver.find_elements(By.CSS_SELECTOR, "nav a")],
                          ["Spule aus Draht", "Güte der Spule", "Ringkern", "Mehrlagige Spule",
-                          "Schwingkreis-Entwurf"])
+                          "Schwingkreis-Entwurf", "Filter"])
 
     def test_the_list_leads_to_a_section_and_opens_it(self):
         self.driver.set_window_size(360, 640)
@@ -1466,7 +1535,7 @@ class FoldTest(PageTest):
         self.driver.refresh()
         self.browser.wait_until("return document.documentElement.dataset.ready !== undefined")
         self.assertEqual(self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True] * 6)
+            "return Array.from(document.querySelectorAll('details'), (d) => d.open)"), [True] * 7)
         self.assertEqual(self.driver.execute_script(
             "return [localStorage.length, sessionStorage.length, document.cookie]"), [0, 0, ""])
 

@@ -32,6 +32,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -465,6 +466,105 @@ std::string builderSectionHtml(const builder::Section& section,
     return out + "</section>\n</details>\n";
 }
 
+// The filter: the kind chosen from a list, and figures that repeat per
+// element of the ladder, which the table-driven sections do not have. Its
+// script is filter.js; what it writes into the page (a part's name and
+// place, the plot's captions) comes with the section as data, so that every
+// text stays here and in GermanStrings.h. The catalogue's entries it calls
+// must be there, with the fields in the order the script sends them.
+std::string filterRow(std::string_view id, std::string_view caption, std::string_view unit,
+                      std::string_view text, bool whole, std::string_view after = {})
+{
+    const std::string name = escaped(id);
+    std::string out = "<div class=\"row\"><input type=\"text\" id=\"" + name + "\" value=\"" +
+                      escaped(text) + "\" inputmode=\"" + (whole ? "numeric" : "decimal") +
+                      "\" autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\">";
+    out += "<span class=\"caption\"><label for=\"" + name + "\">" + escaped(caption) + "</label>";
+    if (!unit.empty())
+        out += " <label for=\"" + name + "\" class=\"unit\">" + escaped(unit) + "</label>";
+    if (!after.empty())
+        out += " <span class=\"aside\">(" + escaped(after) + ")</span>";
+    return out + "</span></div>\n";
+}
+
+std::string filterTable(std::string_view id)
+{
+    return "<table id=\"" + std::string(id) + "\" class=\"filter-table\" hidden><thead><tr><th>" +
+           escaped(strings::FilterPart) + "</th><th>" + escaped(strings::FilterPlace) +
+           "</th><th>" + escaped(strings::FilterValue) +
+           "</th></tr></thead><tbody></tbody></table>\n";
+}
+
+std::string filterSectionHtml()
+{
+    for (std::string_view name :
+         {"tiefpass", "hochpass", "bandpass", "tiefpass-bau", "tiefpass-antwort",
+          "hochpass-antwort", "bandpass-antwort", "tiefpass-bau-antwort"})
+        if (!calc::findCalculation(name))
+            fail("the catalogue has no calculation " + std::string(name));
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"shunt", strings::FilterShunt},
+        {"series", strings::FilterSeries},
+        {"shunt-resonator", strings::FilterShuntResonator},
+        {"series-resonator", strings::FilterSeriesResonator},
+        {"half-power", strings::FilterHalfPower},
+        {"turns-on", strings::FilterTurnsOn},
+        {"loss", strings::FilterLoss},
+        {"loss-twice", strings::FilterLossAtTwice},
+        {"loss-thrice", strings::FilterLossAtThrice},
+        {"frequency", strings::FilterFrequency},
+        {"lower-edge", strings::FilterLowerEdge},
+        {"plot-name", strings::FilterPlotName},
+        {"plot-frequency", strings::FilterPlotFrequency},
+        {"plot-loss", strings::FilterPlotLoss},
+        {"ideal", strings::FilterIdeal},
+        {"built", strings::FilterBuilt},
+        {"says", strings::FilterPlotSays},
+        {"says-built", strings::FilterPlotSaysBuilt},
+        {"loss-at", strings::FilterLossAt},
+    };
+    std::string out = "<details class=\"frame\" open>\n<summary><h2 id=\"LabelFilter\">" +
+                      escaped(strings::FilterHeading) + "</h2></summary>\n";
+    out += "<section class=\"builder filter\" id=\"Filter\" aria-labelledby=\"LabelFilter\"";
+    for (const auto& [key, text] : texts)
+        out += " data-" + std::string(key) + "=\"" + escaped(text) + "\"";
+    out += ">\n<div class=\"part\">\n";
+    out += "<div class=\"row\"><select id=\"EdFiArt\" autocomplete=\"off\">"
+           "<option value=\"tiefpass\" selected>" +
+           escaped(strings::FilterLowPass) + "</option><option value=\"hochpass\">" +
+           escaped(strings::FilterHighPass) + "</option><option value=\"bandpass\">" +
+           escaped(strings::FilterBandPass) +
+           "</option></select><span class=\"caption\"><label for=\"EdFiArt\">" +
+           escaped(strings::FilterKind) + "</label></span></div>\n";
+    out += filterRow("EdFiOrdnung", strings::FilterOrder, "", "5", true);
+    out += filterRow("EdFiWelligkeit", strings::FilterRipple, "dB", "0,1", false,
+                     strings::FilterRippleNote);
+    out += filterRow("EdFiFrequenz", strings::FilterFrequency, "kHz", "7300", false);
+    out += filterRow("EdFiObere", strings::FilterUpperEdge, "kHz", "7200", false);
+    out += filterRow("EdFiImpedanz", strings::FilterImpedance, "Ω", "50", false);
+    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilter\">" +
+           escaped(strings::FilterCalculate) + "</button></div>\n";
+    out += filterTable("FilterTabelle");
+    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilterCopy\" class=\"copy\" "
+           "disabled>" +
+           escaped(strings::WebCopy) + "</button></div>\n</div>\n";
+    out += "<div class=\"part\" id=\"FilterBau\">\n<h3>" + escaped(strings::FilterBuildHeading) +
+           "</h3>\n<p class=\"note\">" + escaped(strings::FilterBuildNote) + "</p>\n";
+    out += "<div class=\"row\">" + toroidList(builder::Field{"EdFiKern", {}, "T50-2"}) +
+           "<span class=\"caption\"><label for=\"EdFiKern\">" + escaped(strings::ToroidCore) +
+           "</label></span></div>\n";
+    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilterBau\">" +
+           escaped(strings::FilterBuild) + "</button></div>\n";
+    out += filterTable("FilterBauTabelle");
+    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilterBauCopy\" class=\"copy\" "
+           "disabled>" +
+           escaped(strings::WebCopy) + "</button></div>\n</div>\n";
+    out += "<figure id=\"FilterPlot\" class=\"filter-plot\" hidden><div "
+           "id=\"FilterPlotDrawing\"></div><figcaption id=\"FilterPlotText\"></figcaption>"
+           "</figure>\n";
+    return out + "</section>\n</details>\n";
+}
+
 // The list at the top that leads to the builder's sections, below the
 // window's two.
 std::string builderList()
@@ -474,6 +574,7 @@ std::string builderList()
     for (const builder::Section& s : builder::sections)
         out +=
             "<li><a href=\"#" + escaped(s.headingName) + "\">" + escaped(s.heading) + "</a></li>";
+    out += "<li><a href=\"#LabelFilter\">" + escaped(strings::FilterHeading) + "</a></li>";
     return out + "</ul></nav>\n";
 }
 
@@ -581,6 +682,7 @@ std::string page(const std::vector<std::string>& moduleFiles)
     std::vector<const builder::Field*> shown;
     for (const builder::Section& s : builder::sections)
         body += builderSectionHtml(s, shown);
+    body += filterSectionHtml();
 
     std::string out;
     out += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";

@@ -4,6 +4,7 @@
 // only moves texts between the fields and the module, shows the boxes and
 // rounds the builder's figures for the eye.
 import { loadCore } from "./core.js";
+import { wireFilter } from "./filter.js";
 
 const core = loadCore();
 const messageBox = document.getElementById("MessageBox");
@@ -363,6 +364,9 @@ document.querySelectorAll("button[data-copies]").forEach((copy) => {
 // as in a web form; the window's fields take no Enter.
 document.querySelectorAll(".part").forEach((part) => {
     const button = part.querySelector("button[data-calculation]");
+    // The filter's parts press their buttons themselves.
+    if (!button)
+        return;
     part.addEventListener("keydown", (event) => {
         if (event.key === "Enter" && event.target.matches("input, select")) {
             event.preventDefault();
@@ -449,6 +453,17 @@ async function entryNamed(name, inputs, texts, index, separator) {
 }
 
 addEventListener("hashchange", () => follow(location.hash));
+
+wireFilter({
+    core,
+    separator: () => separator,
+    fourDigits,
+    showMessageBox,
+    fieldQuoted,
+    captionOf,
+    applicationTitle,
+    loadFailure: messageBox.dataset.loadFailure,
+});
 
 // The list at the top opens the section it leads to and puts the focus on
 // its heading, leaving the address with the last calculation.
