@@ -1098,9 +1098,28 @@ class FilterTest(PageTest):
         self.assertIn("Einfügedämpfung der gebauten Teile: 0,0002081 dB bei 7300 kHz (f),"
                       " 32,04 dB bei 14,60 MHz (2 f), 51,62 dB bei 21,90 MHz (3 f)",
                       self.value_text("FilterPlotText"))
+        self.coil_goes_into_the_toroid_section()
         # A changed field leaves the figures behind.
         self.type_into("EdFiOrdnung", "7")
         self.assertTrue(self.element("FilterPlot").get_attribute("hidden"))
+
+    def coil_goes_into_the_toroid_section(self):
+        # Stale figures of another coil, in a closed section, before the press.
+        self.click("Button6")
+        self.driver.execute_script(
+            "document.getElementById('EdKern').closest('details').open = false")
+        take = self.element("FilterBauTabelleL2")
+        self.assertEqual(take.text, "Übernehmen")
+        take.click()
+        self.assertEqual((self.value("EdKern"), self.value("EdRkWindung")), ("T50-2", "17"))
+        self.assertEqual([self.value(f) for f in TOROID_RESULTS], ["", "", ""])
+        self.assertTrue(self.driver.execute_script(
+            "return document.getElementById('EdKern').closest('details').open"))
+        self.assertEqual(self.state()["focus"], "Button6")
+        # The tool: ringkern T50-2 0,5 17 gives 1,4161 µH, 283,1486 mm, 45.
+        self.settled(lambda: self.keys(Keys.ENTER))
+        self.assertEqual([self.value(f) for f in TOROID_RESULTS], ["1,416", "283,1", "45"])
+        self.assertEqual(self.element("EdRkIndukt").get_attribute("title"), "1,4161")
 
     def test_an_error_names_its_field(self):
         self.type_into("EdFiOrdnung", "4")

@@ -522,7 +522,14 @@ std::string filterSectionHtml()
         {"says", strings::FilterPlotSays},
         {"says-built", strings::FilterPlotSaysBuilt},
         {"loss-at", strings::FilterLossAt},
+        // A built coil goes into the toroid's analysis, which then says
+        // whether it fits in one layer.
+        {"take", strings::WebTakeOver},
+        {"take-core", builder::EdKern.name},
+        {"take-turns", builder::EdRkWindung.name},
+        {"take-then", builder::toroidCalculations[0].button},
     };
+    static_assert(builder::toroidCalculations[0].name == "ringkern");
     std::string out = "<details class=\"frame\" open>\n<summary><h2 id=\"LabelFilter\">" +
                       escaped(strings::FilterHeading) + "</h2></summary>\n";
     out += "<section class=\"builder filter\" id=\"Filter\" aria-labelledby=\"LabelFilter\"";

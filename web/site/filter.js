@@ -59,7 +59,7 @@ export function wireFilter(page) {
     const fill = (table, rows, decimal) => {
         const body = table.tBodies[0];
         body.replaceChildren(
-            ...rows.map(([part, place, text, unit, before = ""]) => {
+            ...rows.map(([part, place, text, unit, before = "", take]) => {
                 const row = document.createElement("tr");
                 for (const cell of [part, place, before + shown(text, unit, decimal)]) {
                     const td = document.createElement("td");
@@ -68,6 +68,19 @@ export function wireFilter(page) {
                 }
                 row.cells[2].title = text;
                 row.cells[2].dataset.full = text;
+                if (take) {
+                    const button = document.createElement("button");
+                    button.type = "button";
+                    button.className = "take";
+                    button.textContent = texts.take;
+                    button.id = `${table.id}${part}`;
+                    row.cells[2].id = `${button.id}Wert`;
+                    button.setAttribute("aria-describedby", row.cells[2].id);
+                    button.addEventListener("click", take);
+                    const td = document.createElement("td");
+                    td.append(button);
+                    row.append(td);
+                }
                 return row;
             }),
         );
@@ -102,8 +115,17 @@ export function wireFilter(page) {
                 rows.push([`C${k}`, texts.shunt, figures[i], "pF"]);
                 i += 1;
             } else {
-                const before = `${figures[i]} ${texts.turnsOn} ${core}, `;
-                rows.push([`L${k}`, texts.series, figures[i + 1], "µH", before]);
+                const turns = figures[i];
+                const before = `${turns} ${texts.turnsOn} ${core}, `;
+                const take = () =>
+                    page.takeOver(
+                        [
+                            [byId(texts.takeCore), core],
+                            [byId(texts.takeTurns), turns],
+                        ],
+                        byId(texts.takeThen),
+                    );
+                rows.push([`L${k}`, texts.series, figures[i + 1], "µH", before, take]);
                 i += 2;
             }
         [texts.loss, texts.lossTwice, texts.lossThrice].forEach((caption, i) =>

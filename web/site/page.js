@@ -322,17 +322,25 @@ function changed(field) {
 for (const type of ["input", "change"])
     document.querySelector("main").addEventListener(type, (event) => changed(event.target));
 
+// Figures taken over into another calculation's fields, as if typed there:
+// its old results go, its section opens, and the focus may follow.
+function takeOver(entries, focus) {
+    const fields = entries.map(([into, text]) => {
+        into.value = text;
+        into.dispatchEvent(new Event("change", { bubbles: true }));
+        return into;
+    });
+    fields[0].closest("details").open = true;
+    announce(fields);
+    focus?.focus();
+}
+
 // A design's result taken over into the analysis: the coil just designed is
 // the one that the analysis and its Q calculate.
 document.querySelectorAll("button[data-takes]").forEach((take) => {
     const from = document.getElementById(take.dataset.takes);
     const into = document.getElementById(take.dataset.into);
-    take.addEventListener("click", () => {
-        into.value = fullText(from);
-        changed(into);
-        into.closest("details").open = true;
-        announce([into]);
-    });
+    take.addEventListener("click", () => takeOver([[into, fullText(from)]]));
 });
 
 // The chosen core's A_L and size beside the list, as the generator wrote
@@ -461,6 +469,7 @@ wireFilter({
     showMessageBox,
     fieldQuoted,
     captionOf,
+    takeOver,
     applicationTitle,
     loadFailure: messageBox.dataset.loadFailure,
 });
