@@ -103,7 +103,7 @@ Turns toroidTurns(const ToroidCore& core, double wanted)
     // n = sqrt(L / A_L) lies within a count of the answer wherever it is in
     // range; the search confirms it.
     const double root = std::sqrt(wanted / (core.inductanceFactor * microhenryPerNanohenry));
-    const auto guess = root < 0x1p31 ? static_cast<std::int64_t>(root + 0.5) : 0;
+    const std::int64_t guess = root < 0x1p31 ? std::llround(root) : 0;
     return nearestCount([&core](std::int64_t n) { return inductanceOf(core, n); }, wanted, guess);
 }
 

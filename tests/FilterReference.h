@@ -95,7 +95,7 @@ inline std::array<Part, calc::maxFilterOrder> bandPass(std::int32_t n, double ri
     const High rr(r);
     std::array<Part, calc::maxFilterOrder> parts{};
     for (int k = 1; k <= n; ++k) {
-        const High gk = g[k - 1];
+        const High& gk = g[k - 1];
         parts[k - 1] =
             k % 2 == 1 ? Part{calc::LadderElement::ShuntResonator,
                               rr * dw / (w0Squared * gk) * High(1e6), gk / (rr * dw) * High(1e12)}
