@@ -38,8 +38,9 @@ void BM_DesignOfOneHenry(benchmark::State& state)
 }
 BENCHMARK(BM_DesignOfOneHenry)->Unit(benchmark::kMillisecond);
 
-// The largest count within the pair limit, for three shapes: a layer of one
-// turn each (every pair of layers its own), a single layer, and the bobbin.
+// The largest count within the pair limit, for four shapes: a layer of one
+// turn each (every pair of layers its own), a single layer, the bobbin, and
+// a thin wire one turn a layer on a former of 2e9 mm.
 struct Shape
 {
     calc::MultilayerWinding winding;
@@ -53,6 +54,9 @@ Shape shapeOf(std::int64_t which)
         return {calc::multilayerWinding(20, 0.1, 0.1, 0.1), "one turn a layer"};
     case 1:
         return {calc::multilayerWinding(20, 1e7, 0.1, 0.1), "one layer"};
+    case 3:
+        // Neighbouring turns of k' near 1e-6 take the mean a few more steps.
+        return {calc::multilayerWinding(2147483647, 1, 3e-5, 1), "thin wire, wide former"};
     default:
         return {bobbin, "100 turns a layer"};
     }
@@ -81,7 +85,7 @@ void BM_AtThePairLimit(benchmark::State& state)
     state.SetLabel(shape.label);
     state.counters["turns"] = turns;
 }
-BENCHMARK(BM_AtThePairLimit)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AtThePairLimit)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The design whose answer is the largest count of the limit.
 void BM_DesignAtThePairLimit(benchmark::State& state)
@@ -94,13 +98,13 @@ void BM_DesignAtThePairLimit(benchmark::State& state)
     state.SetLabel(shape.label);
     state.counters["turns"] = turns;
 }
-BENCHMARK(BM_DesignAtThePairLimit)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DesignAtThePairLimit)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The designs that were slow before each count within a layer cost a pass
 // over its cross pairs instead of their calculation, by the turns a layer,
 // the layers, the length scale and the wanted value: the three inputs that
 // took 1.8 s, 6.9 s and 7.4 s, answers up to the pair limit in two, three
-// and 140 layers, wanted values beyond the limit, and both ends of the
+// and 117 layers, wanted values beyond the limit, and both ends of the
 // double range. Each line is one call; the slowest is the bound's figure.
 struct SlowDesign
 {
@@ -114,14 +118,15 @@ struct SlowDesign
 };
 
 const SlowDesign slowDesigns[] = {
-    {"3333333 a layer, 2 layers, 2.5 H", 10, 1666666.5, 0.5, 0.5, 2500000, 0},
+    {"3333333 a layer, 2.5 H: beyond the limit", 10, 1666666.5, 0.5, 0.5, 2500000, 0},
     {"the same 1e-300 as large", 1e-299, 1.6666665e-294, 5e-301, 5e-301, 2.5e-294, 0},
     {"the same 1e-311 as large: overflow", 1e-310, 1.6666665e-305, 5e-312, 5e-312, 2.5e-305, 0},
     {"the same 1e289 as large", 1e290, 1.6666665e295, 5e288, 5e288, 2.5e295, 0},
-    {"3333333 a layer, the limit's count", 10, 1666666.5, 0.5, 0.5, 0, 6666666},
-    {"3333333 a layer, beyond the limit", 10, 1666666.5, 0.5, 0.5, 1e9, 0},
-    {"1600000 a layer, 3 layers, near the limit", 10, 800000, 0.5, 0.5, 0, 4700000},
-    {"1000 a layer, 140 layers, near the limit", 20, 100, 0.1, 0.1, 0, 139500},
+    {"2333333 a layer, 2 layers, 1.6 H", 10, 1166666.5, 0.5, 0.5, 1600000, 0},
+    {"2333333 a layer, the limit's count", 10, 1166666.5, 0.5, 0.5, 0, 4666666},
+    {"2333333 a layer, beyond the limit", 10, 1166666.5, 0.5, 0.5, 1e9, 0},
+    {"1100000 a layer, 3 layers, near the limit", 10, 550000, 0.5, 0.5, 0, 3200000},
+    {"1000 a layer, 117 layers, near the limit", 20, 100, 0.1, 0.1, 0, 116500},
     {"100 a layer, beyond the limit", 20, 10, 0.1, 0.1, 1e12, 0},
     {"one a layer, beyond the limit", 20, 0.1, 0.1, 0.1, 1e12, 0},
 };

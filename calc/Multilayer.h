@@ -38,9 +38,9 @@ MultilayerWinding multilayerWinding(double former, double width, double wire, do
 
 // The pairs at the same distance in the same two layers share one mutual
 // inductance: a coil of N turns needs N + n m (m - 1) / 2 of them. Beyond
-// this many the calculation refuses, which keeps every call within about a
+// this many the calculation refuses, which keeps every call within half a
 // second on one core.
-inline constexpr std::int64_t multilayerPairLimit = 10'000'000;
+inline constexpr std::int64_t multilayerPairLimit = 7'000'000;
 std::int64_t multilayerPairCount(const MultilayerWinding& w, std::int64_t turns);
 
 struct MultilayerCoil

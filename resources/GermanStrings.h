@@ -74,7 +74,7 @@ inline constexpr GermanString WidthBelowPitch{
     0, "Die Wickelbreite muss mindestens eine Steigung sein"};
 // calc::multilayerPairLimit, in words.
 inline constexpr GermanString MultilayerTooLarge{
-    0, "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen"};
+    0, "Die Spule ist zu groß für die Rechnung: mehr als 7000000 Paare von Windungen"};
 // The filters: their frequency F shares FrequencyNotPositive above. The
 // figures' captions:
 inline constexpr std::string_view FilterHalfPower = "Frequenz bei 3 dB Dämpfung";

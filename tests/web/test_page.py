@@ -777,7 +777,7 @@ class SectionsTest(PageTest):
          "Die Wickelbreite muss mindestens eine Steigung sein."),
         ("Button9", ("10", "10", "0,2", "0,23", "0"), "Die Windungszahl muss mindestens 1 sein."),
         ("Button9", ("10", "10", "0,01", "0,01", "2147483647"),
-         "Die Spule ist zu groß für die Rechnung: mehr als 10000000 Paare von Windungen."),
+         "Die Spule ist zu groß für die Rechnung: mehr als 7000000 Paare von Windungen."),
         ("Button10", ("10", "10", "0,2", "0,23", "0"),
          "Die gewünschte Induktivität muss größer als 0 sein."),
     ]
@@ -907,13 +907,13 @@ new MutationObserver(() => watched.busy.push(button.getAttribute("aria-busy")))
 
 
 def a_slow_calculation(test, url):
-    """The page on URL follows a link to a calculation that takes seconds
+    """The page on URL follows a link to a calculation that takes a while
     (the multilayer design whose answer lies in the last, unfilled layer):
     the page's own thread stays free, the button says that it is busy and
     the answer comes all the same."""
     test.browser.open(url)
     test.driver.execute_script(WATCH, "Button10")
-    test.driver.execute_script("location.hash = '#mehrlagig-entwurf=10;1666666,5;0,5;0,5;2500000'")
+    test.driver.execute_script("location.hash = '#mehrlagig-entwurf=10;1166666,5;0,5;0,5;1600000'")
     test.browser.wait_until("return watched.busy.length > 0")
     # Keys still reach a field while the module calculates.
     test.type_into("EdDurchm", "17")
