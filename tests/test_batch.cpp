@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,40 +25,60 @@ struct Result
     std::string err;
 };
 
-// A memory stream that hands its text over when closed.
-class Capture
+// A file of the test's own for one stream: read back in whole, removed at
+// the end. A named file rather than a memory stream or tmpfile(), which not
+// every C library has or lets a user create, so that the same test runs on
+// every platform. The name is drawn at random: other runs of these tests,
+// one per test and build, share the folder.
+class Stream
 {
 public:
-    Capture() : m_file(open_memstream(&m_data, &m_size)) {}
-    ~Capture() { std::free(m_data); }
+    Stream() : m_path(testing::TempDir() + "test_batch_" + std::to_string(randomName()) + ".txt")
+    {
+        m_file = std::fopen(m_path.c_str(), "w+b");
+        if (!m_file)
+            throw std::runtime_error("cannot create " + m_path);
+    }
+    explicit Stream(const std::string& text) : Stream()
+    {
+        std::fwrite(text.data(), 1, text.size(), m_file);
+        std::rewind(m_file);
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream()
+    {
+        std::fclose(m_file);
+        std::remove(m_path.c_str());
+    }
     std::FILE* file() { return m_file; }
     std::string take()
     {
-        std::fclose(m_file);
-        return std::string(m_data, m_size);
+        std::fflush(m_file);
+        std::rewind(m_file);
+        std::string text;
+        char block[65536];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, m_file)) > 0;)
+            text.append(block, got);
+        return text;
     }
 
 private:
-    char* m_data = nullptr;
-    std::size_t m_size = 0;
+    static unsigned long long randomName()
+    {
+        static std::random_device device;
+        return (static_cast<unsigned long long>(device()) << 32) ^ device();
+    }
+
+    std::string m_path;
     std::FILE* m_file;
 };
 
-std::FILE* inputFile(const std::string& input)
-{
-    std::FILE* in = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    return in;
-}
-
 Result runTool(const std::vector<std::string>& args, const std::string& input)
 {
-    std::FILE* in = inputFile(input);
-    Capture out, err;
+    Stream in(input), out, err;
     Result r;
-    r.status = cli::runTool(args, comma, in, out.file(), err.file());
-    std::fclose(in);
+    r.status = cli::runTool(args, comma, in.file(), out.file(), err.file());
     r.out = out.take();
     r.err = err.take();
     return r;
@@ -64,15 +86,13 @@ Result runTool(const std::vector<std::string>& args, const std::string& input)
 
 Result runBatch(const std::string& input, std::size_t blockSize)
 {
-    std::FILE* in = inputFile(input);
-    Capture out, err;
+    Stream in(input), out, err;
     Result r;
     {
         cli::Output outStream(out.file());
         cli::Output errStream(err.file());
-        r.status = cli::runBatch(in, outStream, errStream, comma, blockSize);
+        r.status = cli::runBatch(in.file(), outStream, errStream, comma, blockSize);
     }
-    std::fclose(in);
     r.out = out.take();
     r.err = err.take();
     return r;
@@ -264,15 +284,13 @@ TEST(Batch, LineBeyondTheMemoryFailsAlone)
                               "\t35\t70\nschwingkreis\t35,84\t5\n" + digits + "\nspule\t1\t1\t1\n" +
                               digits;
     for (const std::size_t block : {std::size_t{64}, std::size_t{100}, std::size_t{4096}}) {
-        Capture out, err;
-        std::FILE* in = inputFile(input);
+        Stream in(input), out, err;
         int status;
         {
             cli::Output outStream(out.file());
             cli::Output errStream(err.file());
-            status = cli::runBatch(in, outStream, errStream, comma, block, 2 * block);
+            status = cli::runBatch(in.file(), outStream, errStream, comma, block, 2 * block);
         }
-        std::fclose(in);
         EXPECT_EQ(out.take(), "35,84\n\n11889,158\n\n0,001\n\n") << block;
         EXPECT_EQ(err.take(), "Zeile 2: Der Speicher reicht für diese Zeile nicht aus.\n"
                               "Zeile 4: Der Speicher reicht für diese Zeile nicht aus.\n"

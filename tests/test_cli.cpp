@@ -598,6 +598,37 @@ TEST(Cli, BatchMemoryDoesNotGrowWithTheLines)
                                        << " KB for 10^4 lines, " << peak[1] << " KB for 10^6";
 }
 
+// Under a bound on the address space, as `ulimit -v` sets it, a line longer
+// than the memory fails alone, with its number, and the line after it is
+// calculated. The line is written in pieces, so that the test itself never
+// holds it.
+TEST(Cli, BatchLineBeyondTheMemoryFailsAlone)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow memory alone exceeds the bound";
+#endif
+    if (!std::vector<std::string>{SPULEN_CLI_LAUNCHER}.empty())
+        GTEST_SKIP() << "the bound would hold the emulator or Node, which reserves the "
+                        "address space of the WebAssembly memory at its start";
+    const std::string path = testing::TempDir() + "batch_lost.txt";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("spule\t16\t35\t70\nspule\t", f);
+    // 48 MB, where a bound of 60 MB lets the buffer grow to 32 MB at most.
+    const std::string digits(std::size_t{1} << 20, '1');
+    for (int i = 0; i < 48; ++i)
+        std::fwrite(digits.data(), 1, digits.size(), f);
+    std::fputs("\t35\t70\nschwingkreis\t35,84\t5\n", f);
+    std::fclose(f);
+    const Result r =
+        runProgram({"/bin/sh", "-c", "ulimit -v 60000 && exec \"$0\" stapel", SPULEN_CLI_PATH},
+                   {"LC_ALL=de_DE.UTF-8"}, {path, "", ""});
+    std::remove(path.c_str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "35,84\n\n11889,158\n");
+    EXPECT_EQ(r.err, "Zeile 2: Der Speicher reicht für diese Zeile nicht aus.\n");
+}
+
 // --namen: one header line of the figures and their units before the
 // result; none where an error ends the calculation; in stapel before the
 // first line of a calculation and again where the header changes.
