@@ -13,7 +13,8 @@
 //   marks: [{at, text, side}]: a dashed line across the plot at an x value,
 //      its text above the plot, or beside the line in the right margin;
 //   curves: [{points, className, legend}], the legend's lines top right;
-//   dots: [{at: [x, y], className}]: a point marked on a curve;
+//   dots: [{at: [x, y], className, title}]: a point marked on a curve, with
+//      the text a pointer on it shows;
 //   name, describedBy, className: the picture's accessible name, the id of
 //      the text that says what it shows, and its class.
 //
@@ -151,15 +152,17 @@ export function drawPlot(plot) {
                 ),
             );
     });
-    for (const { at, className } of plot.dots ?? [])
-        picture.append(
-            svg("circle", {
-                cx: x(at[0]).toFixed(1),
-                cy: y(at[1]).toFixed(1),
-                r: 4,
-                class: className,
-                fill: "currentColor",
-            }),
-        );
+    for (const { at, className, title } of plot.dots ?? []) {
+        const dot = svg("circle", {
+            cx: x(at[0]).toFixed(1),
+            cy: y(at[1]).toFixed(1),
+            r: 4,
+            class: className,
+            fill: "currentColor",
+        });
+        if (title !== undefined)
+            dot.append(svg("title", {}, title));
+        picture.append(dot);
+    }
     return picture;
 }
