@@ -1206,6 +1206,22 @@ class QualityPlotTest(PageTest):
         self.assertAlmostEqual(q_at(float(plot["dot"][1])), float(q.replace(",", ".")),
                                delta=0.06 * top_q / (bottom - top))
 
+    def test_the_plot_fits_a_phone(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.calculate()
+            box = self.driver.execute_script(
+                "const r = document.querySelector('#GuetePlot svg').getBoundingClientRect();"
+                " return [r.left, r.right, r.height, document.documentElement.scrollWidth,"
+                " document.documentElement.clientWidth]")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.assertGreaterEqual(box[0], 0)
+        self.assertLessEqual(box[1], 360)
+        self.assertGreater(box[2], 100)
+        self.assertLessEqual(box[3], box[4])
+
     def test_the_plot_goes_with_the_figures(self):
         self.calculate()
         self.type_into("EdGFrequenz", "20000")
@@ -1671,6 +1687,13 @@ class AccessibilityTest(PageTest):
         self.click("Button1")
         self.assertEqual(self.violations(), [])
         self.close_box()
+
+    def test_axe_finds_nothing_beside_the_plots(self):
+        self.click("Button5")
+        self.element("ButtonFilter").click()
+        self.browser.wait_until("return !document.getElementById('GuetePlot').hidden"
+                                " && !document.getElementById('FilterPlot').hidden", timeout=30)
+        self.assertEqual(self.violations(), [])
 
     def test_axe_finds_nothing_at_phone_width(self):
         self.driver.set_window_size(360, 740)

@@ -123,7 +123,7 @@ export function wireSweeps(page) {
             for (let k = 0; k <= decades; k += every)
                 decadeTicks.push([10 ** (first + k), decade(first + k, decimal)]);
 
-            const atText = shown(texts[swept], decimal);
+            const atText = shown(asText(at, decimal), decimal);
             const calculatedText = page.fourDigits(calculated, decimal);
             drawing.replaceChildren(
                 drawPlot({
