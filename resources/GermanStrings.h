@@ -281,6 +281,14 @@ inline constexpr std::string_view QualityInductance = "scheinbare Induktivität"
 inline constexpr std::string_view QualityFactor = "Güte Q";
 inline constexpr std::string_view QualityCalculate = "Güte berechnen";
 inline constexpr std::string_view QualityCoil = "berechnet für";
+// The Q over frequency, drawn after each Q, up to the self-resonance.
+inline constexpr std::string_view QualityPlotName = "Güte über der Frequenz bis zur Eigenresonanz";
+inline constexpr std::string_view QualityPlotFrequency = "Frequenz (logarithmisch)";
+inline constexpr std::string_view QualityPlotMark = "f";
+inline constexpr std::string_view QualityPlotResonance = "Eigenresonanz";
+inline constexpr std::string_view QualityPlotSays =
+    "Güte Q {q} bei {f}, der berechneten Frequenz; die höchste Güte {m} bei {g}; "
+    "bis zur Eigenresonanz bei {r} fällt sie auf 0.";
 // A coil on a toroid of the catalogue, and on any core of rectangular
 // section.
 inline constexpr std::string_view ToroidHeading = "Ringkern";

@@ -1133,6 +1133,114 @@ class FilterTest(PageTest):
         return self.driver.execute_script(f"return document.getElementById('{id}').textContent")
 
 
+# The Q plot as numbers: its name and words, the curve's vertices, the
+# marked point, and where the axes put their ticks.
+QUALITY_PLOT = """
+const figure = document.getElementById("GuetePlot");
+const svg = figure.querySelector("svg");
+if (figure.hidden || !svg)
+    return {hidden: figure.hidden, drawn: svg !== null};
+const dot = svg.querySelector("circle");
+const grid = (path) => path.getAttribute("d").match(/[-\\d.]+/g).map(Number);
+return {
+    hidden: false,
+    role: svg.getAttribute("role"),
+    name: svg.getAttribute("aria-label"),
+    words: document.getElementById(svg.getAttribute("aria-describedby")).textContent,
+    points: svg.querySelector("polyline").getAttribute("points").split(" "),
+    dot: [dot.getAttribute("cx"), dot.getAttribute("cy")],
+    dotTitle: dot.querySelector("title").textContent,
+    // Each tick's text at its grid line: x for the frequency, y for the Q.
+    ticks: Array.from(svg.querySelectorAll(".axes text"), (t) => [t.textContent, Number(t.getAttribute("x")), Number(t.getAttribute("y"))]),
+    lines: Array.from(svg.querySelectorAll(".grid"), grid),
+};
+"""
+
+
+class QualityPlotTest(PageTest):
+    """The design coil's Q over frequency, drawn after its Q up to the
+    self-resonance: the marked point is the section's figure, the curve the
+    module's, and the plot goes with the figures."""
+
+    # The tool: guete 16 0,5 0,5 70 10 gives 5,80720166514139 at the plot's
+    # first frequency, the decade of 10 kHz three decades below the
+    # self-resonance of 46598,22 kHz.
+    FIRST_Q = 5.80720166514139
+
+    def plot(self):
+        return self.driver.execute_script(QUALITY_PLOT)
+
+    def calculate(self):
+        self.click("Button5")
+        self.browser.wait_until("return !document.getElementById('GuetePlot').hidden", timeout=30)
+        return self.plot()
+
+    def test_the_plot_of_the_calculated_q(self):
+        self.assertTrue(self.plot()["hidden"])
+        plot = self.calculate()
+        q = self.value("EdGuete")
+        self.assertEqual(q, "234,5")
+        self.assertEqual((plot["role"], plot["name"]),
+                         ("img", "Güte über der Frequenz bis zur Eigenresonanz"))
+        self.assertRegex(plot["words"], rf"^Güte Q {q} bei 10,00 MHz, der berechneten Frequenz;"
+                                        r" die höchste Güte 2\d\d,\d bei 2\d,\d\d MHz; bis zur"
+                                        r" Eigenresonanz bei 46,60 MHz fällt sie auf 0\.$")
+        self.assertEqual(plot["dotTitle"], f"f 10,00 MHz: Güte Q {q}")
+        # The marked point lies on the curve: the module gave the same Q there.
+        self.assertIn(",".join(plot["dot"]), plot["points"])
+        self.assertGreaterEqual(len(plot["points"]), 160)
+        # The curve starts at the first decade, at the tool's Q for it.
+        ticks = {text: (x, y) for text, x, y in plot["ticks"]}
+        first_x, first_y = map(float, plot["points"][0].split(","))
+        self.assertAlmostEqual(first_x, ticks["10 kHz"][0], delta=0.05)
+        self.assertEqual([t for t in ticks if t.endswith("Hz")],
+                         ["10 kHz", "100 kHz", "1000 kHz", "10 MHz"])
+        # The Q axis from its tick 0 to its highest, by their grid lines.
+        levels = sorted((float(t.replace(",", ".")), y - 4) for t, (x, y) in ticks.items()
+                        if re.fullmatch(r"\d+", t))
+        (zero, bottom), (top_q, top) = levels[0], levels[-1]
+        self.assertEqual(zero, 0)
+        self.assertIn(top, [line[1] for line in plot["lines"]])
+        q_at = lambda y: (bottom - y) / (bottom - top) * top_q
+        self.assertAlmostEqual(q_at(first_y), self.FIRST_Q, delta=0.06 * top_q / (bottom - top))
+        self.assertAlmostEqual(q_at(float(plot["dot"][1])), float(q.replace(",", ".")),
+                               delta=0.06 * top_q / (bottom - top))
+
+    def test_the_plot_fits_a_phone(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 360, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.calculate()
+            box = self.driver.execute_script(
+                "const r = document.querySelector('#GuetePlot svg').getBoundingClientRect();"
+                " return [r.left, r.right, r.height, document.documentElement.scrollWidth,"
+                " document.documentElement.clientWidth]")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.assertGreaterEqual(box[0], 0)
+        self.assertLessEqual(box[1], 360)
+        self.assertGreater(box[2], 100)
+        self.assertLessEqual(box[3], box[4])
+
+    def test_the_plot_goes_with_the_figures(self):
+        self.calculate()
+        self.type_into("EdGFrequenz", "20000")
+        self.assertTrue(self.plot()["hidden"])
+        self.assertFalse(self.plot()["drawn"])
+        self.assertEqual(self.calculate()["words"][:28], "Güte Q 281,7 bei 20,00 MHz, ")
+        # Above the self-resonance the Q is refused, and the plot goes too.
+        self.type_into("EdGFrequenz", "50000")
+        self.click("Button5")
+        self.assertIn("Eigenresonanz", self.state()["text"])
+        self.close_box()
+        self.assertTrue(self.plot()["hidden"])
+        # A new coil takes the plot of the old one away.
+        self.type_into("EdGFrequenz", "10000")
+        self.calculate()
+        self.type_into("EdDrWindung", "60")
+        self.assertTrue(self.plot()["hidden"])
+
+
 class PhoneTest(PageTest):
     browser_options = {"mobile": {
         "deviceMetrics": {"width": 360, "height": 640, "pixelRatio": 2, "touch": True,
@@ -1579,6 +1687,13 @@ class AccessibilityTest(PageTest):
         self.click("Button1")
         self.assertEqual(self.violations(), [])
         self.close_box()
+
+    def test_axe_finds_nothing_beside_the_plots(self):
+        self.click("Button5")
+        self.element("ButtonFilter").click()
+        self.browser.wait_until("return !document.getElementById('GuetePlot').hidden"
+                                " && !document.getElementById('FilterPlot').hidden", timeout=30)
+        self.assertEqual(self.violations(), [])
 
     def test_axe_finds_nothing_at_phone_width(self):
         self.driver.set_window_size(360, 740)

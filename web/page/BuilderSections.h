@@ -148,6 +148,8 @@ struct Exceeds
     std::string_view note;
 };
 
+struct Sweep;
+
 // A calculation: the fields it reads, in the module function's order, its
 // button, and the fields its results go into, in the order of the answer.
 // Its fields of its own (inputs not read before) stand above its button, its
@@ -166,6 +168,27 @@ struct Calculation
     const Then* then = nullptr;
     const TakeOver* takeOver = nullptr;
     const Exceeds* exceeds = nullptr;
+    const Sweep* sweep = nullptr;
+};
+
+// A plot of one of a calculation's figures over one of its inputs, drawn
+// after each result: the input swept on a logarithmic axis from well below
+// the value calculated up to a limit, a figure of another calculation of
+// the same fields (the Q up to the coil's self-resonance, where it falls to
+// nothing), the value calculated marked.
+struct Sweep
+{
+    std::string_view id;
+    const Field* swept;
+    const Field* plotted;
+    const Calculation* limit;
+    const Field* limitFigure;
+    std::string_view name;       // the picture's accessible name
+    std::string_view sweptTitle; // the axes' titles
+    std::string_view plottedTitle;
+    std::string_view mark;      // the value calculated, and the limit, on the plot
+    std::string_view limitMark; // and in the words that say what it shows
+    std::string_view says;
 };
 
 inline constexpr TakeOver wireTakeOver{&EdEnWindung, &EdDrWindung};
@@ -195,6 +218,18 @@ inline constexpr std::array<Calculation, 2> wireCalculations{{
      &wireTakeOver},
 }};
 
+inline constexpr Sweep qualitySweep{"GuetePlot",
+                                    &EdGFrequenz,
+                                    &EdGuete,
+                                    &wireCalculations[0],
+                                    &EdEigenres,
+                                    strings::QualityPlotName,
+                                    strings::QualityPlotFrequency,
+                                    strings::QualityFactor,
+                                    strings::QualityPlotMark,
+                                    strings::QualityPlotResonance,
+                                    strings::QualityPlotSays};
+
 inline constexpr std::array<Calculation, 1> qualityCalculations{{
     {"guete",
      "Button5",
@@ -202,7 +237,11 @@ inline constexpr std::array<Calculation, 1> qualityCalculations{{
      {&EdDrDurchm, &EdDraht, &EdSteigung, &EdDrWindung, &EdGFrequenz},
      {&EdEindringtiefe, &EdGWiderstand, &EdGIndukt, &EdGuete},
      strings::QualityNote,
-     &EdGSpule},
+     &EdGSpule,
+     nullptr,
+     nullptr,
+     nullptr,
+     &qualitySweep},
 }};
 
 inline constexpr std::array<Calculation, 3> toroidCalculations{{

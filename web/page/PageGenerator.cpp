@@ -410,6 +410,59 @@ std::string extraAttributes(const builder::Calculation& calc)
     return out;
 }
 
+// Where a field stands in a calculation's fields, or the build stops.
+std::size_t placeOf(std::span<const builder::Field* const> fields, const builder::Field* f,
+                    std::string_view what)
+{
+    const auto at = std::find(fields.begin(), fields.end(), f);
+    if (!f || at == fields.end())
+        fail(std::string(what) + " is not among its calculation's fields");
+    return static_cast<std::size_t>(at - fields.begin());
+}
+
+// A calculation's plot over one of its inputs: which button's figures it
+// draws, which input it sweeps and which figure it plots, by their places
+// in the answer, and the calculation of the same fields that gives the
+// sweep's end; its texts. The page's script knows none of them by name.
+std::string sweepFigure(const builder::Calculation& calc)
+{
+    const builder::Sweep& sweep = *calc.sweep;
+    const builder::Calculation& limit = *sweep.limit;
+    const std::string id = escaped(sweep.id);
+    std::string limitInputs;
+    for (const builder::Field* f : limit.inputs)
+        if (f) {
+            placeOf(calc.inputs, f, f->name);
+            limitInputs += (limitInputs.empty() ? "" : " ") + escaped(f->name);
+        }
+    std::string out =
+        "<figure id=\"" + id + "\" class=\"sweep-plot\" data-of=\"" + escaped(calc.button) +
+        "\" data-swept=\"" + std::to_string(placeOf(calc.inputs, sweep.swept, sweep.id)) +
+        "\" data-plotted=\"" + std::to_string(placeOf(calc.results, sweep.plotted, sweep.id)) +
+        "\" data-limit=\"" + escaped(limit.name) + "\" data-limit-inputs=\"" + limitInputs +
+        "\" data-limit-figure=\"" +
+        std::to_string(placeOf(limit.results, sweep.limitFigure, sweep.id)) + "\"";
+    const std::string_view unit = unitOf(*sweep.swept);
+    if (unitOf(*sweep.limitFigure) != unit)
+        fail(std::string(sweep.id) + " ends its sweep at a figure of another unit");
+    for (const builder::LargerUnit& u : builder::largerUnits)
+        if (u.unit == unit)
+            out += " data-larger-unit=\"" + escaped(u.larger) + "\"";
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"unit", unit},
+        {"name", sweep.name},
+        {"swept-title", sweep.sweptTitle},
+        {"plotted-title", sweep.plottedTitle},
+        {"mark", sweep.mark},
+        {"limit-mark", sweep.limitMark},
+        {"says", sweep.says},
+    };
+    for (const auto& [key, text] : texts)
+        out += " data-" + std::string(key) + "=\"" + escaped(text) + "\"";
+    return out + " hidden><div id=\"" + id + "Drawing\"></div><figcaption id=\"" + id +
+           "Text\"></figcaption></figure>\n";
+}
+
 // The fields already on the page stay where they are: a later calculation
 // that reads them, in the same section or a later one, reads them there.
 std::string builderSectionHtml(const builder::Section& section,
@@ -463,6 +516,9 @@ std::string builderSectionHtml(const builder::Section& section,
                escaped(strings::WebCopy) + "</button></div>\n";
         out += "</div>\n";
     }
+    for (const builder::Calculation& calc : section.calculations)
+        if (calc.sweep)
+            out += sweepFigure(calc);
     return out + "</section>\n</details>\n";
 }
 

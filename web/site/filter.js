@@ -3,7 +3,8 @@
 // Every figure, in the table and in the plot, is the module's; this script
 // only chooses the frequencies at which the plot asks, lays the answers out
 // and rounds them for the eye. Its texts come with the section, as data.
-//
+import { drawPlot } from "./plot.js";
+
 // One function, so that the page's one classic script of the single file
 // holds no second set of names beside page.js's.
 export function wireFilter(page) {
@@ -205,109 +206,40 @@ export function wireFilter(page) {
             .filter(([, value]) => Number.isFinite(value));
     };
 
-    const svg = (tag, attributes, text) => {
-        const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
-        for (const [key, value] of Object.entries(attributes))
-            element.setAttribute(key, value);
-        if (text !== undefined)
-            element.textContent = text;
-        return element;
-    };
-
     const draw = (range, curves, decimal) => {
-        const [width, height, left, right, top, bottom] = [640, 320, 60, 16, 28, 48];
         const highest = Math.max(10, ...curves.flatMap(({ at }) => at.map(([, loss]) => loss)));
         const step = highest > 50 ? 20 : 10;
         const ceiling = Math.min(100, Math.ceil(highest / step) * step);
-        const span = range.high - range.low;
-        const x = (f) => left + ((f - range.low) / span) * (width - left - right);
-        const y = (loss) => top + (Math.min(loss, ceiling) / ceiling) * (height - top - bottom);
-        const picture = svg("svg", {
-            viewBox: `0 0 ${width} ${height}`,
-            role: "img",
-            "aria-label": texts.plotName,
-            "aria-describedby": "FilterPlotText",
-            class: "filter-response",
-        });
-        const axes = svg("g", { class: "axes" });
-        axes.append(
-            svg("path", {
-                d: `M${left} ${top}V${height - bottom}H${width - right}`,
-                fill: "none",
-                stroke: "currentColor",
-            }),
-        );
         const label = (value) =>
             page.fourDigits(asText(Math.round(value * 1000) / 1000, decimal), decimal);
-        for (let j = 0; j <= 4; ++j) {
-            const f = range.low + ((range.high - range.low) * j) / 4;
-            axes.append(
-                svg(
-                    "text",
-                    { x: x(f), y: height - bottom + 16, "text-anchor": "middle" },
-                    label(f),
-                ),
-            );
-        }
+        const lossTicks = [];
         for (let loss = 0; loss <= ceiling; loss += step)
-            axes.append(
-                svg("text", { x: left - 6, y: y(loss) + 4, "text-anchor": "end" }, String(loss)),
-                svg("path", {
-                    d: `M${left} ${y(loss)}H${width - right}`,
-                    class: "grid",
-                    stroke: "currentColor",
-                }),
-            );
-        axes.append(
-            svg(
-                "text",
-                { x: (left + width - right) / 2, y: height - 8, "text-anchor": "middle" },
-                texts.plotFrequency,
-            ),
-            svg(
-                "text",
-                {
-                    x: 14,
-                    y: (top + height - bottom) / 2,
-                    "text-anchor": "middle",
-                    transform: `rotate(-90 14 ${(top + height - bottom) / 2})`,
+            lossTicks.push([loss, String(loss)]);
+        drawing.replaceChildren(
+            drawPlot({
+                size: [640, 320],
+                margins: [60, 16, 28, 48],
+                x: {
+                    low: range.low,
+                    high: range.high,
+                    ticks: [0, 1, 2, 3, 4].map((j) => {
+                        const f = range.low + ((range.high - range.low) * j) / 4;
+                        return [f, label(f)];
+                    }),
+                    title: texts.plotFrequency,
                 },
-                texts.plotLoss,
-            ),
+                y: { top: 0, bottom: ceiling, ticks: lossTicks, title: texts.plotLoss },
+                marks: range.marks.map(([f, name]) => ({ at: f, text: name })),
+                curves: curves.map(({ at, name }, i) => ({
+                    points: at,
+                    className: i ? "built" : "ideal",
+                    legend: `${i ? "- - " : "— "}${name}`,
+                })),
+                name: texts.plotName,
+                describedBy: "FilterPlotText",
+                className: "plot",
+            }),
         );
-        for (const [f, name] of range.marks)
-            axes.append(
-                svg("path", {
-                    d: `M${x(f)} ${top}V${height - bottom}`,
-                    class: "mark",
-                    stroke: "currentColor",
-                }),
-                svg("text", { x: x(f), y: top - 6, "text-anchor": "middle" }, name),
-            );
-        picture.append(axes);
-        curves.forEach(({ at, name }, i) => {
-            picture.append(
-                svg("polyline", {
-                    points: at
-                        .map(([f, loss]) => `${x(f).toFixed(1)},${y(loss).toFixed(1)}`)
-                        .join(" "),
-                    class: i ? "built" : "ideal",
-                    fill: "none",
-                    stroke: "currentColor",
-                }),
-                svg(
-                    "text",
-                    {
-                        x: width - right - 4,
-                        y: top + 14 + 16 * i,
-                        "text-anchor": "end",
-                        class: i ? "built" : "ideal",
-                    },
-                    `${i ? "- - " : "— "}${name}`,
-                ),
-            );
-        });
-        drawing.replaceChildren(picture);
     };
 
     // In words, for a screen reader and for every reader: the loss at the

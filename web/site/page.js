@@ -5,6 +5,7 @@
 // rounds the builder's figures for the eye.
 import { loadCore } from "./core.js";
 import { wireFilter } from "./filter.js";
+import { wireSweeps } from "./sweep.js";
 
 const core = loadCore();
 const messageBox = document.getElementById("MessageBox");
@@ -226,6 +227,8 @@ function wire(button) {
             if (control)
                 control.disabled = true;
         lines.delete(copy);
+        // What is drawn from the figures goes with them.
+        button.dispatchEvent(new Event("cleared"));
     };
     const calculate = async () => {
         sayOfLink("");
@@ -298,6 +301,12 @@ function wire(button) {
         }
         if (take)
             take.disabled = false;
+        // For what draws a result: the texts it was calculated from, in full.
+        button.dispatchEvent(
+            new CustomEvent("figures", {
+                detail: { texts, figures: outcome.result.split("\t"), separator: decimal },
+            }),
+        );
         announce(results);
     };
     calculations.set(name, { inputs, button, rounded, clear });
@@ -461,6 +470,8 @@ async function entryNamed(name, inputs, texts, index, separator) {
 }
 
 addEventListener("hashchange", () => follow(location.hash));
+
+wireSweeps({ core, fourDigits, atLeast10000 });
 
 wireFilter({
     core,
