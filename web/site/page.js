@@ -422,6 +422,7 @@ async function follow(fragment) {
         texts[i] = entry;
     }
     sayOfLink("");
+    calculation.prepare?.();
     calculation.inputs.forEach((field, i) => {
         field.value = texts[i];
         changed(field);
@@ -462,8 +463,16 @@ async function entryNamed(name, inputs, texts, index, separator) {
 
 addEventListener("hashchange", () => follow(location.hash));
 
+// A calculation that its section wires itself, followed by a link as the
+// others are: prepare sets what the link's name implies (a kind).
+function register(name, inputs, button, prepare) {
+    calculations.set(name, { inputs, button, rounded: true, clear: () => {}, prepare });
+}
+
 wireFilter({
     core,
+    register,
+    remember,
     separator: () => separator,
     fourDigits,
     showMessageBox,
