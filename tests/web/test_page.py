@@ -1236,6 +1236,22 @@ class PhoneTest(PageTest):
         self.click("Button2")
         self.assertEqual(self.value("EdFrequenz"), "11889,158")
 
+    def test_a_built_filter_scrolls_only_within_its_boxes(self):
+        self.element("ButtonFilterBau").click()
+        self.browser.wait_until(
+            "return document.getElementById('FilterPlot').querySelectorAll('polyline').length"
+            " === 2", timeout=30)
+        boxes = self.driver.execute_script("""
+            const e = document.documentElement;
+            return [e.scrollWidth - e.clientWidth,
+                    ...["FilterBauTabelle", "FilterSchaltung", "FilterBauSchaltung"].map((id) => {
+                        const box = document.getElementById(id);
+                        const scroller = box.querySelector(".scroller") ?? box;
+                        return box.getBoundingClientRect().right <= 360
+                            && scroller.scrollWidth > scroller.clientWidth;
+                    })];""")
+        self.assertEqual(boxes, [0, True, True, True])
+
 
 def contrast(a, b):
     """WCAG's contrast ratio of two sRGB colours."""

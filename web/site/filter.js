@@ -237,8 +237,10 @@ export function wireFilter(page) {
     // The loss at each frequency, from the response entry of the design;
     // a frequency the module refuses is left out of the curve.
     const losses = async (calculator, name, inputs, frequencies, decimal) => {
-        const answers = await Promise.all(
-            frequencies.map((text) => calculator.calculate(name, [...inputs, text], decimal)),
+        const answers = await calculator.calculateAll(
+            name,
+            frequencies.map((text) => [...inputs, text]),
+            decimal,
         );
         return answers.map((answer) =>
             answer.result === undefined ? undefined : answer.result.split("\t")[0],
