@@ -1664,6 +1664,13 @@ class AccessibilityTest(PageTest):
         try:
             self.browser.open(self.server.url)
             self.assertEqual(self.violations(), [])
+            # The filter built: its tables, schematics and plot, each
+            # scrolling in its own box.
+            self.element("ButtonFilterBau").click()
+            self.browser.wait_until(
+                "return document.getElementById('FilterPlot').querySelectorAll('polyline')"
+                ".length === 2", timeout=30)
+            self.assertEqual(self.violations(), [])
         finally:
             self.driver.set_window_size(1024, 768)
 
