@@ -164,12 +164,13 @@ def press(b, button, curves, runs):
     return times
 
 
-def report(what, times):
+def report(what, times, limited=True):
+    """The limit is the 200 points'; a press does more, and is only shown."""
     warm, rest = times[0], times[1:]
     median, worst = statistics.median(rest), max(rest)
     verdict = "met" if worst < LIMIT_MS else "NOT met" if median >= LIMIT_MS else "median met"
     print(f"{what:<52} median {median:6.2f} ms, worst {worst:6.2f} ms"
-          f" (first {warm:6.2f} ms): {verdict}")
+          f" (first {warm:6.2f} ms){': ' + verdict if limited else ''}")
 
 
 def main():
@@ -195,8 +196,8 @@ def main():
                 if isinstance(times, str):
                     sys.exit(f"{name} {how}: {times}")
                 report(f"{name}, {how}", times)
-        report("press 'Filter berechnen' until the plot stands", press(b, "ButtonFilter", 1, runs))
-        report("press 'Bauen' until both curves stand", press(b, "ButtonFilterBau", 2, runs))
+        report("press 'Filter berechnen' until the plot stands", press(b, "ButtonFilter", 1, runs), False)
+        report("press 'Bauen' until both curves stand", press(b, "ButtonFilterBau", 2, runs), False)
     finally:
         b.quit()
         server.shutdown()
