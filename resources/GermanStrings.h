@@ -357,6 +357,10 @@ inline constexpr std::string_view FilterBuilt = "gebaut";
 inline constexpr std::string_view FilterPlotSays = "Einfügedämpfung der genauen Werte:";
 inline constexpr std::string_view FilterPlotSaysBuilt = "Einfügedämpfung der gebauten Teile:";
 inline constexpr std::string_view FilterLossAt = "{v} dB bei {f}";
+inline constexpr std::string_view FilterSchematic = "Schaltbild des Filters";
+inline constexpr std::string_view FilterSchematicBuilt = "Schaltbild der gebauten Teile";
+inline constexpr std::string_view FilterSource = "Quelle";
+inline constexpr std::string_view FilterLoad = "Last";
 
 // Figures of the tool's calculations that name none of the sections above.
 inline constexpr std::string_view ResonanceFrequency = "Resonanzfrequenz";

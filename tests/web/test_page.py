@@ -1085,6 +1085,15 @@ class FilterTest(PageTest):
             " svg.querySelector('polyline').getAttribute('points').split(' ').length,"
             " document.getElementById('FilterPlotText').textContent]")
         self.assertEqual(plot[:3], ["img", "Einfügedämpfung über der Frequenz", 200])
+        self.assertEqual(self.schematic("FilterSchaltung"), self.parts("FilterTabelle"))
+        drawing = self.driver.execute_script(
+            "const svg = document.querySelector('#FilterSchaltung svg');"
+            " const by = (a) => document.getElementById(svg.getAttribute(a)).textContent;"
+            " return [svg.getAttribute('role'), by('aria-labelledby'), by('aria-describedby')]")
+        self.assertEqual(drawing, [
+            "img", "Schaltbild des Filters",
+            "Quelle 50 Ω, C1 gegen Masse 500,1 pF, L2 in Reihe 1,495 µH, C3 gegen Masse 861,2 pF,"
+            " L4 in Reihe 1,495 µH, C5 gegen Masse 500,1 pF, Last 50 Ω"])
         self.assertRegex(plot[3], r"^Einfügedämpfung der genauen Werte: 0,\d+ dB bei 7300 kHz"
                                   r" \(f\), 3\d,\d\d dB bei 14,60 MHz \(2 f\), \d\d,\d\d dB bei"
                                   r" 21,90 MHz \(3 f\)$")
@@ -1095,6 +1104,7 @@ class FilterTest(PageTest):
             "470 pF", "17 Windungen auf T50-2, 1,416 µH", "820 pF",
             "17 Windungen auf T50-2, 1,416 µH", "470 pF"])
         self.assertEqual(tuple(row[3] for row in built[5:]), self.BUILT_LOSSES)
+        self.assertEqual(self.schematic("FilterBauSchaltung"), self.parts("FilterBauTabelle"))
         self.assertIn("Einfügedämpfung der gebauten Teile: 0,0002081 dB bei 7300 kHz (f),"
                       " 32,04 dB bei 14,60 MHz (2 f), 51,62 dB bei 21,90 MHz (3 f)",
                       self.value_text("FilterPlotText"))
@@ -1120,6 +1130,45 @@ class FilterTest(PageTest):
         self.settled(lambda: self.keys(Keys.ENTER))
         self.assertEqual([self.value(f) for f in TOROID_RESULTS], ["1,416", "283,1", "45"])
         self.assertEqual(self.element("EdRkIndukt").get_attribute("title"), "1,4161")
+
+    def schematic(self, id):
+        """Each part of the drawing: its name, whether it goes to ground,
+        its label's lines."""
+        return self.driver.execute_script(
+            f"return Array.from(document.querySelectorAll('#{id} g.part'), (g) => {{"
+            " const [name, ...lines] = Array.from(g.querySelectorAll('tspan'), (t) => t.textContent);"
+            " return [name, g.classList.contains('shunt'), lines.join(' ')]; })")
+
+    def parts(self, id):
+        """The same from the table."""
+        return [[name, place.endswith("gegen Masse"), value]
+                for name, place, value, *_ in self.table(id) if re.fullmatch(r"[LC]\d+", name)]
+
+    # name, kind, order, ripple, frequency, upper edge, the parts to ground
+    SCHEMATICS = [
+        ("HighPass", "Hochpass", "4", "0", "7000", None,
+         ["C1", False, "L2", True, "C3", False, "L4", True]),
+        ("BandPass", "Bandpass", "3", "0,1", "7000", "7200",
+         ["L1", True, "C1", True, "L2", False, "C2", False, "L3", True, "C3", True]),
+        ("LongLowPass", "Tiefpass", "15", "0", "7000", None,
+         [part for k in range(1, 16) for part in (f"{'CL'[1 - k % 2]}{k}", k % 2 == 1)]),
+    ]
+
+    def test_the_schematic_draws_the_tables_parts(self):
+        for name, kind, order, ripple, frequency, upper, layout in self.SCHEMATICS:
+            with self.subTest(name):
+                Select(self.element("EdFiArt")).select_by_visible_text(kind)
+                self.fill(("EdFiOrdnung", "EdFiWelligkeit", "EdFiFrequenz"),
+                          (order, ripple, frequency))
+                if upper:
+                    self.type_into("EdFiObere", upper)
+                self.press("ButtonFilter", 1)
+                drawn = self.schematic("FilterSchaltung")
+                self.assertEqual(drawn, self.parts("FilterTabelle"))
+                self.assertEqual([part for row in drawn for part in row[:2]], layout)
+                # However long the ladder, the page does not scroll sideways.
+                self.assertEqual(self.driver.execute_script(
+                    "const e = document.documentElement; return e.scrollWidth - e.clientWidth"), 0)
 
     def test_an_error_names_its_field(self):
         self.type_into("EdFiOrdnung", "4")
@@ -1294,6 +1343,22 @@ class PhoneTest(PageTest):
         self.type_into("EdInduktiv", "35,84")
         self.click("Button2")
         self.assertEqual(self.value("EdFrequenz"), "11889,158")
+
+    def test_a_built_filter_scrolls_only_within_its_boxes(self):
+        self.element("ButtonFilterBau").click()
+        self.browser.wait_until(
+            "return document.getElementById('FilterPlot').querySelectorAll('polyline').length"
+            " === 2", timeout=30)
+        boxes = self.driver.execute_script("""
+            const e = document.documentElement;
+            return [e.scrollWidth - e.clientWidth,
+                    ...["FilterBauTabelle", "FilterSchaltung", "FilterBauSchaltung"].map((id) => {
+                        const box = document.getElementById(id);
+                        const scroller = box.querySelector(".scroller") ?? box;
+                        return box.getBoundingClientRect().right <= 360
+                            && scroller.scrollWidth > scroller.clientWidth;
+                    })];""")
+        self.assertEqual(boxes, [0, True, True, True])
 
 
 def contrast(a, b):
@@ -1546,6 +1611,16 @@ class LinkTest(PageTest):
         # A link put into the address of the open page.
         self.driver.execute_script("location.hash = '#schwingkreis=1000;1000'")
         self.browser.wait_until("return document.getElementById('EdFrequenz').value === '159,154'")
+        # The filter's kind is its link's name; the link it writes is the
+        # same, the real numbers with the full stop.
+        self.open_with("#hochpass=5;0;7100.5;50")
+        self.browser.wait_until("return !document.getElementById('FilterTabelle').hidden")
+        self.assertEqual(tuple(map(self.value, (
+            "EdFiArt", "EdFiOrdnung", "EdFiWelligkeit", "EdFiFrequenz", "EdFiImpedanz"))),
+            ("hochpass", "5", "0", "7100,5", "50"))
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('#FilterTabelle td').textContent"), "C1")
+        self.assertEqual(self.hash(), "#hochpass=5;0;7100.5;50")
 
     def test_a_link_opens_the_sections_it_fills(self):
         # The Q reads the coil's fields, a section above its own; both are
@@ -1577,6 +1652,10 @@ class LinkTest(PageTest):
         ("NoFields", "#schwingkreis",
          "Dieser Link bringt nicht so viele Werte, wie seine Berechnung liest."),
         ("BrokenEscape", "#spule=%E0;35;70", "Die Werte dieses Links sind nicht lesbar."),
+        ("ABandPassWithoutItsUpperEdge", "#bandpass=3;0;7000;50",
+         "Dieser Link bringt nicht so viele Werte, wie seine Berechnung liest."),
+        ("AFilterOnACoreNotInTheList", "#tiefpass-bau=5;0;7100;50;T50-4",
+         "Dieser Link: Kern: 'T50-4' ist kein bekannter Ringkern."),
         # A place on the page, not a calculation: nothing to say.
         ("ASectionsHeading", "#LabelDraht", ""),
         ("ACoreNotInTheList", "#ringkern=T50-4;0,5;21",
@@ -1699,6 +1778,13 @@ class AccessibilityTest(PageTest):
         self.driver.set_window_size(360, 740)
         try:
             self.browser.open(self.server.url)
+            self.assertEqual(self.violations(), [])
+            # The filter built: its tables, schematics and plot, each
+            # scrolling in its own box.
+            self.element("ButtonFilterBau").click()
+            self.browser.wait_until(
+                "return document.getElementById('FilterPlot').querySelectorAll('polyline')"
+                ".length === 2", timeout=30)
             self.assertEqual(self.violations(), [])
         finally:
             self.driver.set_window_size(1024, 768)

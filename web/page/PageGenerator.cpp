@@ -578,6 +578,10 @@ std::string filterSectionHtml()
         {"says", strings::FilterPlotSays},
         {"says-built", strings::FilterPlotSaysBuilt},
         {"loss-at", strings::FilterLossAt},
+        {"schematic", strings::FilterSchematic},
+        {"schematic-built", strings::FilterSchematicBuilt},
+        {"source", strings::FilterSource},
+        {"load", strings::FilterLoad},
         // A built coil goes into the toroid's analysis, which then says
         // whether it fits in one layer.
         {"take", strings::WebTakeOver},
@@ -622,6 +626,13 @@ std::string filterSectionHtml()
     out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilterBauCopy\" class=\"copy\" "
            "disabled>" +
            escaped(strings::WebCopy) + "</button></div>\n</div>\n";
+    // A long ladder scrolls sideways in its own box, which the keyboard
+    // reaches too, rather than the page.
+    for (std::string_view id : {"FilterSchaltung", "FilterBauSchaltung"})
+        out += "<figure id=\"" + std::string(id) +
+               "\" class=\"filter-schematic-box\" hidden><div class=\"scroller\" "
+               "tabindex=\"0\" role=\"group\" aria-labelledby=\"" +
+               std::string(id) + "BildName\"></div></figure>\n";
     out += "<figure id=\"FilterPlot\" class=\"filter-plot\" hidden><div "
            "id=\"FilterPlotDrawing\"></div><figcaption id=\"FilterPlotText\"></figcaption>"
            "</figure>\n";

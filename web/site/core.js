@@ -52,6 +52,8 @@ export function loadCore() {
                     separator: (localeDecimal) => call("separator", [localeDecimal]),
                     calculate: (name, texts, separator) =>
                         call("calculate", [name, texts, separator]),
+                    calculateAll: (name, textSets, separator) =>
+                        call("calculateAll", [name, textSets, separator]),
                 });
             else if (data.failed !== undefined)
                 fail(new Error(data.failed));

@@ -4,6 +4,7 @@
 // only chooses the frequencies at which the plot asks, lays the answers out
 // and rounds them for the eye. Its texts come with the section, as data.
 import { drawPlot } from "./plot.js";
+import { drawSchematic } from "./schematic.js";
 
 // One function, so that the page's one classic script of the single file
 // holds no second set of names beside page.js's.
@@ -32,6 +33,8 @@ export function wireFilter(page) {
     const plotFigure = byId("FilterPlot");
     const drawing = byId("FilterPlotDrawing");
     const plotText = byId("FilterPlotText");
+    const designSchematic = byId("FilterSchaltung");
+    const buildSchematic = byId("FilterBauSchaltung");
     const lines = new Map();
 
     // The band-pass reads two edges; the frequency's field is its lower one.
@@ -45,10 +48,21 @@ export function wireFilter(page) {
     showKind();
     kind.addEventListener("change", showKind);
 
-    const designFields = () =>
-        kind.value === "bandpass"
+    const fieldsOf = (name) =>
+        name === "bandpass"
             ? [order, ripple, frequency, upper, impedance]
             : [order, ripple, frequency, impedance];
+    const designFields = () => fieldsOf(kind.value);
+    const buildFields = [order, ripple, frequency, impedance, toroid];
+
+    // A link names the kind: #tiefpass=…, #tiefpass-bau=… and so on.
+    const choose = (name) => () => {
+        kind.value = name;
+        showKind();
+    };
+    for (const option of kind.options)
+        page.register(option.value, fieldsOf(option.value), designButton, choose(option.value));
+    page.register("tiefpass-bau", buildFields, buildButton, choose("tiefpass"));
 
     // A figure as the builder's sections show it: four digits, a frequency
     // of 10 000 kHz or more in MHz, the full text in the title.
@@ -57,12 +71,15 @@ export function wireFilter(page) {
         return `${page.fourDigits(text, decimal, larger ? 3 : 0)} ${larger ? "MHz" : unit}`;
     };
 
+    const valueOf = ([, , text, unit, before = ""], decimal) => before + shown(text, unit, decimal);
+
     const fill = (table, rows, decimal) => {
         const body = table.tBodies[0];
         body.replaceChildren(
-            ...rows.map(([part, place, text, unit, before = "", take]) => {
+            ...rows.map((tableRow) => {
+                const [part, place, text, , , take] = tableRow;
                 const row = document.createElement("tr");
-                for (const cell of [part, place, before + shown(text, unit, decimal)]) {
+                for (const cell of [part, place, valueOf(tableRow, decimal)]) {
                     const td = document.createElement("td");
                     td.textContent = cell;
                     row.append(td);
@@ -106,6 +123,47 @@ export function wireFilter(page) {
         });
         rows.push([texts.halfPower, "", figures.at(-1), "kHz"]);
         return rows;
+    };
+
+    // The schematic of a table's parts, the elements in their order, a
+    // resonator's coil and capacitor one stage; each part's label is its
+    // value as the table shows it, a coil's turns on the line above.
+    const schematic = (figure, rows, decimal, name) => {
+        const stages = new Map();
+        for (const row of rows) {
+            const [part, place, text, unit, before = ""] = row;
+            const k = /^[LC](\d+)$/.exec(part)?.[1];
+            if (k === undefined)
+                continue;
+            if (!stages.has(k))
+                stages.set(k, {
+                    shunt: place === texts.shunt || place === texts.shuntResonator,
+                    parts: [],
+                });
+            stages.get(k).parts.push({
+                name: part,
+                inductor: part.startsWith("L"),
+                lines: before
+                    ? [before.trimEnd(), shown(text, unit, decimal)]
+                    : [valueOf(row, decimal)],
+            });
+        }
+        const resistance = `${impedance.value} Ω`;
+        const says = [
+            `${texts.source} ${resistance}`,
+            ...rows
+                .filter(([part]) => /^[LC]\d+$/.test(part))
+                .map((row) => `${row[0]} ${row[1]} ${valueOf(row, decimal)}`),
+            `${texts.load} ${resistance}`,
+        ].join(", ");
+        figure.firstElementChild.replaceChildren(
+            drawSchematic(
+                [...stages.values()],
+                { source: [texts.source, resistance], load: [texts.load, resistance] },
+                { id: `${figure.id}Bild`, name, says },
+            ),
+        );
+        figure.hidden = false;
     };
 
     const builtRows = (figures, core) => {
@@ -180,8 +238,10 @@ export function wireFilter(page) {
     // The loss at each frequency, from the response entry of the design;
     // a frequency the module refuses is left out of the curve.
     const losses = async (calculator, name, inputs, frequencies, decimal) => {
-        const answers = await Promise.all(
-            frequencies.map((text) => calculator.calculate(name, [...inputs, text], decimal)),
+        const answers = await calculator.calculateAll(
+            name,
+            frequencies.map((text) => [...inputs, text]),
+            decimal,
         );
         return answers.map((answer) =>
             answer.result === undefined ? undefined : answer.result.split("\t")[0],
@@ -284,6 +344,9 @@ export function wireFilter(page) {
         ]) {
             table.hidden = true;
             table.tBodies[0].replaceChildren();
+            const figure = table === designTable ? designSchematic : buildSchematic;
+            figure.hidden = true;
+            figure.firstElementChild.replaceChildren();
             copy.disabled = true;
             lines.delete(copy);
         }
@@ -346,12 +409,15 @@ export function wireFilter(page) {
         const fields = designFields();
         const values = fields.map((field) => field.value);
         const outcome = await busy(designButton, calculator.calculate(name, values, decimal));
+        page.remember(name, fields, values, decimal);
         if (await failed(calculator, outcome, fields, values)) {
             clear(true);
             return;
         }
         clear(true);
-        fill(designTable, designRows(name, outcome.result.split("\t")), decimal);
+        const rows = designRows(name, outcome.result.split("\t"));
+        fill(designTable, rows, decimal);
+        schematic(designSchematic, rows, decimal, texts.schematic);
         lines.set(designCopy, outcome.result);
         designCopy.disabled = false;
         await busy(designButton, plot(calculator, decimal, name, values));
@@ -362,13 +428,13 @@ export function wireFilter(page) {
         if (!calculator)
             return;
         const decimal = await page.separator();
-        const fields = [order, ripple, frequency, impedance, toroid];
-        const values = fields.map((field) => field.value);
+        const values = buildFields.map((field) => field.value);
         const outcome = await busy(
             buildButton,
             calculator.calculate("tiefpass-bau", values, decimal),
         );
-        if (await failed(calculator, outcome, fields, values)) {
+        page.remember("tiefpass-bau", buildFields, values, decimal);
+        if (await failed(calculator, outcome, buildFields, values)) {
             clear(false);
             return;
         }
@@ -376,11 +442,15 @@ export function wireFilter(page) {
         const design = await calculator.calculate("tiefpass", values.slice(0, 4), decimal);
         clear(true);
         if (design.result !== undefined) {
-            fill(designTable, designRows("tiefpass", design.result.split("\t")), decimal);
+            const designed = designRows("tiefpass", design.result.split("\t"));
+            fill(designTable, designed, decimal);
+            schematic(designSchematic, designed, decimal, texts.schematic);
             lines.set(designCopy, design.result);
             designCopy.disabled = false;
         }
-        fill(buildTable, builtRows(figures, toroid.value), decimal);
+        const rows = builtRows(figures, toroid.value);
+        fill(buildTable, rows, decimal);
+        schematic(buildSchematic, rows, decimal, texts.schematicBuilt);
         lines.set(buildCopy, outcome.result);
         buildCopy.disabled = false;
         await busy(

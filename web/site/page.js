@@ -431,6 +431,7 @@ async function follow(fragment) {
         texts[i] = entry;
     }
     sayOfLink("");
+    calculation.prepare?.();
     calculation.inputs.forEach((field, i) => {
         field.value = texts[i];
         changed(field);
@@ -473,8 +474,16 @@ addEventListener("hashchange", () => follow(location.hash));
 
 wireSweeps({ core, fourDigits, atLeast10000 });
 
+// A calculation that its section wires itself, followed by a link as the
+// others are: prepare sets what the link's name implies (a kind).
+function register(name, inputs, button, prepare) {
+    calculations.set(name, { inputs, button, rounded: true, clear: () => {}, prepare });
+}
+
 wireFilter({
     core,
+    register,
+    remember,
     separator: () => separator,
     fourDigits,
     showMessageBox,

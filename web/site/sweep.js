@@ -83,14 +83,13 @@ export function wireSweeps(page) {
                 [at],
             );
             inputs.sort((a, b) => a - b);
-            const answers = await Promise.all(
+            // One message for all the points, as the filter's plot asks.
+            const answers = await calculator.calculateAll(
+                button.dataset.calculation,
                 inputs.map((value) =>
-                    calculator.calculate(
-                        button.dataset.calculation,
-                        texts.map((text, i) => (i === swept ? asText(value, decimal) : text)),
-                        decimal,
-                    ),
+                    texts.map((text, i) => (i === swept ? asText(value, decimal) : text)),
                 ),
+                decimal,
             );
             if (run !== shownFor)
                 return;

@@ -65,6 +65,11 @@ function calls(module) {
             }
             throw new Error(`${name} answered ${JSON.stringify(answer)}`);
         },
+        // The same calculation for many sets of texts, in one message: a
+        // plot's points, which would otherwise wait for as many messages.
+        calculateAll(name, textSets, separator) {
+            return textSets.map((texts) => this.calculate(name, texts, separator));
+        },
     };
 }
 
