@@ -2,7 +2,7 @@
 // before every throw, twice (the compiler's call before a function that does
 // not return, and its own hook in __cxa_throw), to know which stack to clear
 // of its marks. On this virtual machine each such system call costs several
-// microseconds: two thirds of a target's time where most inputs end in a
+// microseconds: two fifths of a batch's time where its lines end in a
 // conversion error. The sanitizer's own sigaltstack is a weak symbol, so
 // this one takes its place: it asks the kernel once per thread and after
 // every change, and answers the questions in between from what it learned,
@@ -27,17 +27,19 @@ bool onAlternateStack(const void* frame)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int sigaltstack(const stack_t* __restrict change,
-                                                                  stack_t* __restrict old) noexcept
+// The parameters have the C library's names, which a definition must repeat.
+extern "C" __attribute__((visibility("default"))) int
+sigaltstack(const stack_t* __restrict __ss,     // NOLINT(bugprone-reserved-identifier)
+            stack_t* __restrict __oss) noexcept // NOLINT(bugprone-reserved-identifier)
 {
     const int here = 0;
-    if (change == nullptr && old != nullptr && known) {
-        *old = current;
+    if (__ss == nullptr && __oss != nullptr && known) {
+        *__oss = current;
         if (onAlternateStack(&here))
-            old->ss_flags |= SS_ONSTACK;
+            __oss->ss_flags |= SS_ONSTACK;
         return 0;
     }
-    if (syscall(SYS_sigaltstack, change, old) != 0)
+    if (syscall(SYS_sigaltstack, __ss, __oss) != 0)
         return -1;
     // Only a state learned off the alternate stack is kept: there the
     // kernel's answer is the stack as set, with no flag of the moment in it.
