@@ -1,7 +1,7 @@
 // AddressSanitizer asks the kernel for the thread's alternate signal stack
 // before every throw, twice (the compiler's call before a function that does
 // not return, and its own hook in __cxa_throw), to know which stack to clear
-// of its marks. On this virtual machine each such system call costs several
+// of its marks. On this virtual machine each such system call costs a few
 // microseconds: two fifths of a batch's time where its lines end in a
 // conversion error. The sanitizer's own sigaltstack is a weak symbol, so
 // this one takes its place: it asks the kernel once per thread and after
