@@ -85,6 +85,35 @@ bool cheapLines(std::string_view input, numtext::DecimalSeparator sep)
     return true;
 }
 
+// The input's first lines that the target runs: seventy at most, enough
+// for a group of 64 coil or resonance lines and the lines around it, but
+// only six lines of other kinds. Those are read and reported one by one,
+// most of them as an error whose exception and message cost ten times a
+// grouped line under the sanitizers; seventy of them kept the target below
+// 5,000 inputs a second. What the reader does with a line depends on its
+// bytes, the group before it and where the blocks fall, which six lines
+// reach as well as seventy.
+std::string_view boundedLines(std::string_view input)
+{
+    constexpr int mostLines = 70;
+    constexpr int mostOtherLines = 6;
+    int otherLines = 0;
+    std::size_t cut = 0;
+    for (int line = 0; line < mostLines && cut < input.size(); ++line) {
+        const std::size_t end = std::min(input.find('\n', cut), input.size());
+        std::string_view text = input.substr(cut, end - cut);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        const auto tabs = std::count(text.begin(), text.end(), '\t');
+        const bool grouped = (text.starts_with("spule\t") && tabs == 3) ||
+                             (text.starts_with("schwingkreis\t") && tabs == 2);
+        if (!grouped && ++otherLines > mostOtherLines)
+            break;
+        cut = std::min(end + 1, input.size());
+    }
+    return input.substr(0, cut);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -93,18 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const numtext::DecimalSeparator sep = fuzz::pickSeparator(data[0]);
     std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
-    // Seventy lines at most, a group of 64 coil or resonance lines and
-    // more: each line is read and reported on its own, and a batch of
-    // hundreds of calculations kept the target at a few hundred inputs a
-    // second.
-    std::size_t cut = 0;
-    for (int line = 0; line < 70 && cut != std::string_view::npos; ++line) {
-        cut = input.find('\n', cut);
-        if (cut != std::string_view::npos)
-            ++cut;
-    }
-    if (cut != std::string_view::npos)
-        input = input.substr(0, cut);
+    input = boundedLines(input);
     // Blocks of a few bytes, a few dozen reads at most whatever the input's
     // size: a read of one byte at a time made a long input take milliseconds.
     const std::size_t smallBlock = (1 + data[0] % 17) * (1 + input.size() / 256);
