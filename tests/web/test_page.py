@@ -161,9 +161,18 @@ class PageTest(unittest.TestCase):
     def click(self, button):
         return self.settled(lambda: self.element(button).click())
 
-    def close_box(self):
-        self.element("MessageBoxOK").click()
-        self.browser.wait_until("return !document.getElementById('MessageBox').open")
+    def close_box(self, act=None):
+        """Closes the box by OK, or by ACT (a key), and waits until the
+        page has handled its close event, which puts the focus back: the
+        box's open attribute goes before that event is dispatched."""
+        self.driver.execute_script(
+            "window.boxClosed = false; document.getElementById('MessageBox').addEventListener("
+            "'close', () => setTimeout(() => { window.boxClosed = true; }), {once: true})")
+        if act is None:
+            self.element("MessageBoxOK").click()
+        else:
+            act()
+        self.browser.wait_until("return window.boxClosed")
 
 
 class DesignTest(PageTest):
@@ -380,8 +389,7 @@ class ErrorTest(PageTest):
     def test_escape_closes_the_box_like_ok(self):
         self.fill(RESONANCE, ("0", "5"))
         self.click("Button2")
-        self.keys(Keys.ESCAPE)
-        self.browser.wait_until("return !document.getElementById('MessageBox').open")
+        self.close_box(lambda: self.keys(Keys.ESCAPE))
         self.assertEqual(self.state()["focus"], "Button2")
         self.assertEqual(self.value("EdFrequenz"), "11889,158")
 
@@ -886,8 +894,7 @@ class KeyboardTest(PageTest):
         self.fill(COIL, ("16", "0", "70"))
         self.tab_to("Button1")
         self.assertEqual(self.settled(lambda: self.keys(Keys.ENTER))["focus"], "MessageBoxOK")
-        self.keys(Keys.ENTER)
-        self.browser.wait_until("return !document.getElementById('MessageBox').open")
+        self.close_box(lambda: self.keys(Keys.ENTER))
         self.assertEqual(self.state()["focus"], "Button1")
         self.assertEqual(self.value("EdIndukt"), "35,84")
 
@@ -1056,8 +1063,10 @@ class FilterTest(PageTest):
 
     def table(self, id):
         return self.driver.execute_script(
-            f"return Array.from(document.getElementById('{id}').tBodies[0].rows, (r) =>"
-            " [...Array.from(r.cells, (c) => c.textContent), r.cells[2].dataset.full])")
+            f"return Array.from(document.getElementById('{id}').tBodies[0].rows, (r) => {{"
+            " const cells = Array.from(r.cells, (c) => c.textContent);"
+            " if (r.cells[0].colSpan === 2) cells.splice(1, 0, '');"
+            " return [...cells, r.querySelector('[data-full]').dataset.full]; })")
 
     def press(self, button, curves):
         self.element(button).click()

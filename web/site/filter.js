@@ -79,21 +79,28 @@ export function wireFilter(page) {
             ...rows.map((tableRow) => {
                 const [part, place, text, , , take] = tableRow;
                 const row = document.createElement("tr");
-                for (const cell of [part, place, valueOf(tableRow, decimal)]) {
+                // A row without a place (a frequency, a loss) lends its
+                // caption the place's column, so that on a phone the long
+                // captions do not widen the parts' column.
+                for (const cell of place === "" ? [part] : [part, place]) {
                     const td = document.createElement("td");
                     td.textContent = cell;
+                    td.colSpan = place === "" ? 2 : 1;
                     row.append(td);
                 }
-                row.cells[2].title = text;
-                row.cells[2].dataset.full = text;
+                const value = document.createElement("td");
+                value.textContent = valueOf(tableRow, decimal);
+                value.title = text;
+                value.dataset.full = text;
+                row.append(value);
                 if (take) {
                     const button = document.createElement("button");
                     button.type = "button";
                     button.className = "take";
                     button.textContent = texts.take;
                     button.id = `${table.id}${part}`;
-                    row.cells[2].id = `${button.id}Wert`;
-                    button.setAttribute("aria-describedby", row.cells[2].id);
+                    value.id = `${button.id}Wert`;
+                    button.setAttribute("aria-describedby", value.id);
                     button.addEventListener("click", take);
                     const td = document.createElement("td");
                     td.append(button);
