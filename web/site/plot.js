@@ -18,17 +18,10 @@
 //   name, describedBy, className: the picture's accessible name, the id of
 //      the text that says what it shows, and its class.
 //
-// One function, so that the page's one classic script of the single file
-// holds no second set of names beside the other scripts'.
+// One function a plot, so that the page's one classic script of the single
+// file holds no second set of names beside the other scripts'.
 export function drawPlot(plot) {
-    const svg = (tag, attributes, text) => {
-        const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
-        for (const [key, value] of Object.entries(attributes))
-            element.setAttribute(key, value);
-        if (text !== undefined)
-            element.textContent = text;
-        return element;
-    };
+    const svg = svgElement;
 
     const [width, height] = plot.size;
     const [left, right, top, bottom] = plot.margins;
@@ -165,4 +158,15 @@ export function drawPlot(plot) {
         picture.append(dot);
     }
     return picture;
+}
+
+// An SVG element with its attributes and, if given, its text: the page's
+// drawings, the plots and the schematic, build theirs with it.
+export function svgElement(tag, attributes, text) {
+    const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
+    for (const [key, value] of Object.entries(attributes))
+        element.setAttribute(key, value);
+    if (text !== undefined)
+        element.textContent = text;
+    return element;
 }

@@ -4,7 +4,8 @@
 // figures rounded for the eye) and knows of a filter only where each part
 // sits: on the upper rail in series, or from it to ground. Drawn in the
 // text's colour, so that it follows dark mode and prints in black.
-//
+import { svgElement } from "./plot.js";
+
 // stages: [{ shunt, parts: [{ name, inductor, lines: [text, …] }] }], a
 // stage of two parts a resonator (parallel across the rails when shunt,
 // else in series on the rail); ends: { source, load }, each lines of text;
@@ -12,6 +13,7 @@
 //
 // One function, so that the page's one classic script of the single file
 // holds no second set of names beside page.js's.
+
 export function drawSchematic(stages, ends, about) {
     const line = 14; // between the lines of a label, at 12 px
     const charWidth = 7; // a generous mean width of a label's characters
@@ -20,14 +22,7 @@ export function drawSchematic(stages, ends, about) {
     const middle = (top + bottom) / 2;
     const widthOf = (lines) => Math.max(...lines.map((text) => text.length)) * charWidth;
 
-    const svg = (tag, attributes, text) => {
-        const element = document.createElementNS("http://www.w3.org/2000/svg", tag);
-        for (const [key, value] of Object.entries(attributes))
-            element.setAttribute(key, value);
-        if (text !== undefined)
-            element.textContent = text;
-        return element;
-    };
+    const svg = svgElement;
     const path = (d, width = 1) =>
         svg("path", { d, fill: "none", stroke: "currentColor", "stroke-width": width });
     // Lines one below the other, the first at y.
