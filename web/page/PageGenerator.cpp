@@ -609,23 +609,22 @@ std::string filterSectionHtml()
     out += filterRow("EdFiFrequenz", strings::FilterFrequency, "kHz", "7300", false);
     out += filterRow("EdFiObere", strings::FilterUpperEdge, "kHz", "7200", false);
     out += filterRow("EdFiImpedanz", strings::FilterImpedance, "Ω", "50", false);
-    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilter\">" +
-           escaped(strings::FilterCalculate) + "</button></div>\n";
-    out += filterTable("FilterTabelle");
-    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilterCopy\" class=\"copy\" "
-           "disabled>" +
-           escaped(strings::WebCopy) + "</button></div>\n</div>\n";
+    // A part's button, its table and its copy button below the table.
+    const auto pressed = [&](const std::string& button, std::string_view caption,
+                             std::string_view table) {
+        return "<div class=\"row\"><button type=\"button\" id=\"" + button + "\">" +
+               escaped(caption) + "</button></div>\n" + filterTable(table) +
+               "<div class=\"row\"><button type=\"button\" id=\"" + button +
+               "Copy\" class=\"copy\" disabled>" + escaped(strings::WebCopy) +
+               "</button></div>\n</div>\n";
+    };
+    out += pressed("ButtonFilter", strings::FilterCalculate, "FilterTabelle");
     out += "<div class=\"part\" id=\"FilterBau\">\n<h3>" + escaped(strings::FilterBuildHeading) +
            "</h3>\n<p class=\"note\">" + escaped(strings::FilterBuildNote) + "</p>\n";
     out += "<div class=\"row\">" + toroidList(builder::Field{"EdFiKern", {}, "T50-2"}) +
            "<span class=\"caption\"><label for=\"EdFiKern\">" + escaped(strings::ToroidCore) +
            "</label></span></div>\n";
-    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilterBau\">" +
-           escaped(strings::FilterBuild) + "</button></div>\n";
-    out += filterTable("FilterBauTabelle");
-    out += "<div class=\"row\"><button type=\"button\" id=\"ButtonFilterBauCopy\" class=\"copy\" "
-           "disabled>" +
-           escaped(strings::WebCopy) + "</button></div>\n</div>\n";
+    out += pressed("ButtonFilterBau", strings::FilterBuild, "FilterBauTabelle");
     // A long ladder scrolls sideways in its own box, which the keyboard
     // reaches too, rather than the page.
     for (std::string_view id : {"FilterSchaltung", "FilterBauSchaltung"})
