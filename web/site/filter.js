@@ -67,7 +67,7 @@ export function wireFilter(page) {
     // A figure as the builder's sections show it: four digits, a frequency
     // of 10 000 kHz or more in MHz, the full text in the title.
     const shown = (text, unit, decimal) => {
-        const larger = unit === "kHz" && Number(text.replace(decimal, ".")) >= 10000;
+        const larger = unit === "kHz" && page.atLeast10000(text, decimal);
         return `${page.fourDigits(text, decimal, larger ? 3 : 0)} ${larger ? "MHz" : unit}`;
     };
 

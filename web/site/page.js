@@ -486,6 +486,7 @@ wireFilter({
     remember,
     separator: () => separator,
     fourDigits,
+    atLeast10000,
     showMessageBox,
     fieldQuoted,
     captionOf,
